@@ -1,0 +1,3 @@
+#include "app/QuentaApplication.h"
+
+START_JUCE_APPLICATION(QuentaApplication)

@@ -1,0 +1,45 @@
+#include "app/QuentaApplication.h"
+
+#include "app/ConsoleWindow.h"
+#include "app/Zerazav.h"
+
+QuentaApplication::QuentaApplication() = default;
+
+QuentaApplication::~QuentaApplication()
+{
+    mainWindow.reset();
+}
+
+void QuentaApplication::initialise(const juce::String&)
+{
+    // The single command-line text is not used: only the argument list reaches the window.
+    mainWindow.reset();
+    mainWindow = std::make_unique<ConsoleWindow>();
+    mainWindow->zsetCommandLine(zgetCommandLineArguments());
+}
+
+void QuentaApplication::shutdown()
+{
+    mainWindow.reset();
+}
+
+void QuentaApplication::systemRequestedQuit()
+{
+    if (mainWindow == nullptr || mainWindow->zisReadyToQuit())
+    {
+        zpostQuitMessage();
+        return;
+    }
+    // The window's close path runs the preparation and then calls back here once it is ready.
+    mainWindow->closeButtonPressed();
+}
+
+void QuentaApplication::zpostQuitMessage()
+{
+    quit();
+}
+
+juce::StringArray QuentaApplication::zgetCommandLineArguments() const
+{
+    return getCommandLineParameterArray();
+}

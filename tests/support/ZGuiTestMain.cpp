@@ -1,0 +1,16 @@
+// Test entry shared by every test binary: the framework's GUI layer is set up once for the whole
+// run, so components can be built, laid out and painted, and timers fire in the message loop.
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Run as a standalone application would, so the framework installs its X error handlers
+    // (windows made by tests otherwise die on the first harmless X error). No application
+    // object is made from this.
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
+    juce::ScopedJuceInitialiser_GUI gui;
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    return RUN_ALL_TESTS();
+}

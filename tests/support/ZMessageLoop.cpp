@@ -1,0 +1,20 @@
+#include "support/ZMessageLoop.h"
+
+#include <juce_events/juce_events.h>
+
+void zrunMessageLoopFor(int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
+}
+
+bool zrunMessageLoopUntil(const std::function<bool()>& condition, int timeoutMilliseconds)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMilliseconds);
+    while (!condition())
+    {
+        if (juce::Time::getMillisecondCounter() >= deadline)
+            return condition();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    }
+    return true;
+}
