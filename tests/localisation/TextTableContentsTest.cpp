@@ -91,6 +91,16 @@ std::vector<int> itemsOf(const std::set<int>& rows)
 {
     return {rows.begin(), rows.end()};
 }
+
+// The described gaps name ranges of rows; rows without any text are not gaps of a column.
+std::vector<int> gapsOf(const TableCells& table, const std::set<int>& describedRows)
+{
+    std::vector<int> rows;
+    for (int row : describedRows)
+        if (table.filled(row, english))
+            rows.push_back(row);
+    return rows;
+}
 } // namespace
 
 TEST(TextTableContents, MessageTableFillsTheDescribedColumns)
@@ -99,8 +109,8 @@ TEST(TextTableContents, MessageTableFillsTheDescribedColumns)
     expectRowsWithoutEnglishAreEmpty(messages, "message");
 
     const auto chineseGaps = std::set<int>{23, 202, 203, 204, 217, 397};
-    EXPECT_EQ(itemsOf(rowsMissing(messages, simplifiedChinese)), itemsOf(chineseGaps));
-    EXPECT_EQ(itemsOf(rowsMissing(messages, traditionalChinese)), itemsOf(chineseGaps));
+    EXPECT_EQ(itemsOf(rowsMissing(messages, simplifiedChinese)), gapsOf(messages, chineseGaps));
+    EXPECT_EQ(itemsOf(rowsMissing(messages, traditionalChinese)), gapsOf(messages, chineseGaps));
 
     const auto germanGaps = unite({{23},
                                    range(201, 204),
@@ -109,9 +119,11 @@ TEST(TextTableContents, MessageTableFillsTheDescribedColumns)
                                    {233, 235, 259, 290, 312, 313, 315},
                                    {360, 361},
                                    range(401, 495)});
-    EXPECT_EQ(itemsOf(rowsMissing(messages, german)), itemsOf(germanGaps));
-    EXPECT_EQ(itemsOf(rowsMissing(messages, french)), itemsOf(unite({range(201, 204), {221, 254}, range(281, 495)})));
-    EXPECT_EQ(itemsOf(rowsMissing(messages, spanish)), itemsOf(unite({range(201, 204), {221}, range(281, 495)})));
+    EXPECT_EQ(itemsOf(rowsMissing(messages, german)), gapsOf(messages, germanGaps));
+    EXPECT_EQ(itemsOf(rowsMissing(messages, french)),
+              gapsOf(messages, unite({range(201, 204), {221, 254}, range(281, 495)})));
+    EXPECT_EQ(itemsOf(rowsMissing(messages, spanish)),
+              gapsOf(messages, unite({range(201, 204), {221}, range(281, 495)})));
 
     for (int row = 0; row < messages.rowCount; ++row)
         EXPECT_FALSE(messages.filled(row, italian)) << "message row " << row;
