@@ -3,6 +3,7 @@
 #include "foundation/MessageTextLookup.h"
 #include "foundation/PathFile.h"
 
+#include <limits>
 #include <memory>
 
 bool zreadFileToBuffer(std::int64_t& size, const juce::String& path, std::uint8_t*& buffer)
@@ -32,21 +33,22 @@ bool zreadFileToBuffer(std::int64_t& size, const juce::String& path, std::uint8_
 bool zloadFileToBlock(const juce::String& path, juce::MemoryBlock& block, juce::String& errorText)
 {
     const juce::File file = path.isEmpty() ? juce::File() : zpathToFile(path);
-    juce::FileInputStream in(file);
-    if (path.isEmpty() || !file.existsAsFile() || !in.openedOk())
+    const auto cannotOpen = [&]
     {
         errorText = zlookupMessageText(ZUtilityMessage::cannotOpenFile) + file.getFullPathName();
         return false;
-    }
+    };
+    if (path.isEmpty() || !file.existsAsFile())
+        return cannotOpen();
+    juce::FileInputStream in(file);
+    if (!in.openedOk())
+        return cannotOpen();
     const juce::int64 length = in.getTotalLength();
     if (length > 0)
     {
         juce::MemoryBlock content;
         if (juce::int64(in.readIntoMemoryBlock(content)) != length)
-        {
-            errorText = zlookupMessageText(ZUtilityMessage::cannotOpenFile) + file.getFullPathName();
-            return false;
-        }
+            return cannotOpen();
         block = std::move(content);
     }
     return true;

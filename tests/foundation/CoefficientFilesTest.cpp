@@ -144,7 +144,7 @@ TEST(CoefficientFiles, LogoBitmapFromAPicture)
         zcreateIconImageFromData(c.picture.getData(), c.picture.getSize(), block);
         ASSERT_EQ(block.getSize(), 2 + c.bitmap.size()) << c.what;
         EXPECT_EQ(block.toString().substring(0, 2), "AB") << c.what;
-        const juce::MemoryBlock bitmap(static_cast<const char*>(block.getData()) + 2, c.bitmap.size());
-        EXPECT_EQ(bitmap, bytesOf(c.bitmap)) << c.what;
+        const auto* bytes = static_cast<const std::uint8_t*>(block.getData());
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes + 2, bytes + block.getSize()), c.bitmap) << c.what;
     }
 }

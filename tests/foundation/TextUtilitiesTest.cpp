@@ -117,7 +117,8 @@ TEST(TextUtilities, HexTextLoadsIntoABlockOnlyWhenValid)
     {
         juce::MemoryBlock block = blockOf({1, 2});
         EXPECT_EQ(zloadHexStringToBlock(c.text, block), c.ok) << c.text;
-        EXPECT_EQ(block, blockOf(c.bytes)) << c.text;
+        const auto* bytes = static_cast<const std::uint8_t*>(block.getData());
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + block.getSize()), c.bytes) << c.text;
     }
 }
 
