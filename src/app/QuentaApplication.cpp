@@ -2,6 +2,8 @@
 
 #include "app/ConsoleWindow.h"
 #include "app/Zerazav.h"
+#include "foundation/MessageTextLookup.h"
+#include "localisation/TextTables.h"
 
 QuentaApplication::QuentaApplication() = default;
 
@@ -12,6 +14,9 @@ QuentaApplication::~QuentaApplication()
 
 void QuentaApplication::initialise(const juce::String&)
 {
+    // The foundation's utilities give their failure reasons from the message table.
+    zsetMessageTextLookup(&zgetMessageText);
+
     // The single command-line text is not used: only the argument list reaches the window.
     mainWindow.reset();
     mainWindow = std::make_unique<ConsoleWindow>();

@@ -52,17 +52,6 @@ bool isContiguousMask(const std::uint8_t* mask)
     return (hostBits & (hostBits + 1)) == 0;
 }
 
-int hexValue(juce::juce_wchar c)
-{
-    if (c >= '0' && c <= '9')
-        return int(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return int(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return int(c - 'A' + 10);
-    return -1;
-}
-
 juce::String twoUpperHexDigits(std::uint8_t byte)
 {
     return juce::String::toHexString(int(byte)).paddedLeft('0', 2).toUpperCase();
@@ -161,7 +150,7 @@ bool zparseMACAddress(const juce::String& text, std::uint8_t* bytes)
         int value = 0;
         for (int i = at; i < at + 2 && i < length; ++i)
         {
-            const int digit = hexValue(text[i]);
+            const int digit = juce::CharacterFunctions::getHexDigitValue(text[i]);
             if (digit < 0)
                 return false;
             value = value * 16 + digit;

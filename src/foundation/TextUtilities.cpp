@@ -8,17 +8,6 @@
 
 namespace
 {
-int hexValue(juce::juce_wchar c)
-{
-    if (c >= '0' && c <= '9')
-        return int(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return int(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return int(c - 'A' + 10);
-    return -1;
-}
-
 // Two hex digits a byte; other characters are skipped and a lone last digit is dropped.
 juce::MemoryBlock decodeHex(const juce::String& text)
 {
@@ -26,7 +15,7 @@ juce::MemoryBlock decodeHex(const juce::String& text)
     int high = -1;
     for (auto p = text.getCharPointer(); !p.isEmpty();)
     {
-        const int digit = hexValue(p.getAndAdvance());
+        const int digit = juce::CharacterFunctions::getHexDigitValue(p.getAndAdvance());
         if (digit < 0)
             continue;
         if (high < 0)
