@@ -3,6 +3,7 @@
 #include "app/ConsoleWindow.h"
 #include "app/Zerazav.h"
 #include "foundation/MessageTextLookup.h"
+#include "foundation/ZLanguageChange.h"
 #include "localisation/TextTables.h"
 
 QuentaApplication::QuentaApplication() = default;
@@ -16,6 +17,11 @@ void QuentaApplication::initialise(const juce::String&)
 {
     // The foundation's utilities give their failure reasons from the message table.
     zsetMessageTextLookup(&zgetMessageText);
+    zsetLanguageChangedHandler([](int language) {
+        zsetLabelLanguage(language);
+        zsetMessageLanguage(language);
+        zsetTooltipLanguage(language);
+    });
 
     // The single command-line text is not used: only the argument list reaches the window.
     mainWindow.reset();

@@ -1,5 +1,6 @@
 #include "foundation/MessageSegments.h"
 
+#include "foundation/ZSystemLog.h"
 #include "foundation/ZUtilityConstants.h"
 
 #include <cstring>
@@ -44,6 +45,10 @@ bool ZaddNextStringSegmentToBuffer(char* buffer, std::uint32_t capacity, int& po
 {
     if (buffer == nullptr || !fits(capacity, position, pathLength, valueLength, 3))
         return false;
+    // A device reads string values only from these targets; the segment is still written.
+    if (!isStringTarget(path, pathLength))
+        zwriteSystemLog(1, "ZUtility::ZaddNextStringSegmentToBuffer: Detected writing non CTL and D_B target as "
+                           "string. Warning this can cause error !!!!");
     int end = writePathAndValue(buffer, position, path, pathLength, value, valueLength);
     buffer[end++] = '\0';
     buffer[end++] = lineEnd;
@@ -56,6 +61,8 @@ bool ZaddNextNumericSegmentToBuffer(char* buffer, std::uint32_t capacity, int& p
 {
     if (buffer == nullptr || !fits(capacity, position, pathLength, valueLength, 2))
         return false;
+    if (isStringTarget(path, pathLength))
+        zwriteSystemLog(1, "Detected writing numeric data to CTL and D_B target. Warning this can cause error !!!!");
     int end = writePathAndValue(buffer, position, path, pathLength, value, valueLength);
     buffer[end++] = lineEnd;
     position = end;

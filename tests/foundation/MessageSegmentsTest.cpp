@@ -1,4 +1,7 @@
 #include "foundation/MessageSegments.h"
+#include "foundation/ZSystemLog.h"
+#include "foundation/ZSystemSettings.h"
+#include "support/ZTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +193,30 @@ TEST(MessageSegments, WrittenSegmentsReadBack)
         {"/CTL/name", "Room 1"}, {"/DSP/3/4", "-120"}, {"/D_B/9", ""}, {"/DSP/3/5", "1"}};
     EXPECT_EQ(read, expected);
     EXPECT_EQ(at, end - 1);
+}
+
+// A value written to a target of the other kind still goes out, with one warning line in the log.
+TEST(MessageSegments, MismatchedTargetKindIsWrittenWithAWarning)
+{
+    ZTempFolder temp;
+    auto& settings = zgetSystemSettings();
+    settings.dataFolder = temp.zgetFolder().getFullPathName();
+    settings.logToFile = true;
+    zforgetSystemLogFile();
+
+    std::vector<char> buffer(64);
+    int position = 0;
+    ASSERT_TRUE(ZUtility::ZaddNextStringSegmentToBuffer(buffer.data(), 64, position, "/DSP/1", 6, "x", 1));
+    ASSERT_TRUE(ZUtility::ZaddNextNumericSegmentToBuffer(buffer.data(), 64, position, "/CTL/1", 6, "5", 1));
+    ASSERT_TRUE(ZUtility::ZaddNextStringSegmentToBuffer(buffer.data(), 64, position, "/D_B/1", 6, "y", 1));
+
+    const juce::String log = temp.zgetChild("QuentaSystem.log").loadFileAsString();
+    settings.logToFile = false;
+    settings.dataFolder = {};
+    zforgetSystemLogFile();
+
+    EXPECT_TRUE(log.contains("* ZUtility::ZaddNextStringSegmentToBuffer: Detected writing non CTL and D_B target as "
+                             "string. Warning this can cause error !!!!\r\n"));
+    EXPECT_TRUE(log.contains("* Detected writing numeric data to CTL and D_B target. Warning this can cause error !!!!"));
+    EXPECT_EQ(juce::StringArray::fromLines(log.trimEnd()).size(), 2);
 }
