@@ -181,8 +181,11 @@ void zwriteMessageTrace(const juce::String& address, int port, int kind, const v
     std::string entry = utf8(zgetTimeStampString());
     if (kind >= 0 && kind < 4)
     {
-        char header[160];
-        std::snprintf(header, sizeof(header), headers[kind], traceCounter, address.toRawUTF8(), port, length);
+        // Sized first: a peer given by name may be longer than any fixed buffer.
+        const int size = std::snprintf(nullptr, 0, headers[kind], traceCounter, address.toRawUTF8(), port, length);
+        std::string header(static_cast<size_t>(std::max(size, 0)) + 1, '\0');
+        std::snprintf(header.data(), header.size(), headers[kind], traceCounter, address.toRawUTF8(), port, length);
+        header.pop_back();
         entry += header;
     }
 

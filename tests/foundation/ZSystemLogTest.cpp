@@ -265,10 +265,16 @@ TEST_F(ZSystemLogTest, CaptureHeadersByKindWithARunningCounter)
     for (size_t i = 0; i < 7; ++i)
         EXPECT_EQ(lines[i].substr(23), expected[i]) << i;
 
+    // A peer given by a long name is written whole.
+    const juce::String longName = juce::String::repeatedString("device-name.", 20);
+    zwriteMessageTrace(longName, 80, 2, &byte, 1);
+    EXPECT_EQ(linesOf(readBytes(file)).back().substr(23),
+              "->[       8]Recv " + longName.toStdString() + ":    80: [         1] ab ");
+
     // Stopping and starting again restarts the numbering on a fresh file.
     zstopMessageTrace();
     zwriteMessageTrace("10.0.0.1", 1500, 0, &byte, 1);
-    EXPECT_EQ(linesOf(readBytes(file)).size(), 7u);
+    EXPECT_EQ(linesOf(readBytes(file)).size(), 8u);
     zstartMessageTrace(file.getFullPathName());
     zwriteMessageTrace("10.0.0.1", 1500, 0, &byte, 1);
     const auto restarted = linesOf(readBytes(file));
