@@ -123,3 +123,15 @@ TEST(ZDragableComponent, IsAnExpandableItem)
     EXPECT_TRUE(again->ZisPerCard());
     EXPECT_EQ(again->ZgetX(), 5);
 }
+
+TEST(ZDragableComponent, EveryAttributeSetSurvivesSaveLoadAndClone)
+{
+    const auto golden = zreadGoldenFile("expandable_full.xml").replace("DEF_ID=\"7100003\"", "DEF_ID=\"7100004\"");
+    auto loaded = zloadElement(golden);
+    auto* item = dynamic_cast<ZDragableComponent*>(loaded.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(zsaveElement(*item), golden);
+    auto clone = zmakeTestObject<ZDragableComponent>(ModelTestIDs::dragable);
+    item->ZobjectClone(clone.get(), 0);
+    EXPECT_EQ(zsaveElement(*clone), golden);
+}
