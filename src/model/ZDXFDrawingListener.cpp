@@ -1,0 +1,16 @@
+#include "model/ZDXFDrawingListener.h"
+
+namespace
+{
+ZDXFDrawingListener* drawingListener = nullptr;
+}
+
+void zsetDXFDrawingListener(ZDXFDrawingListener* listener)
+{
+    drawingListener = listener;
+}
+
+ZDXFDrawingListener* zgetDXFDrawingListener()
+{
+    return drawingListener;
+}
