@@ -20,6 +20,14 @@ bool zwriteXMLIntAttribute(juce::OutputStream& stream, const ZXmlAttribute& attr
     return zwriteXMLAttribute(stream, attribute, juce::String(value));
 }
 
+bool zwriteXMLBoundsAttributes(juce::OutputStream& stream, int x, int y, int width, int height)
+{
+    return (x == 0 || zwriteXMLIntAttribute(stream, ZModelXml::X, x)) &&
+           (y == 0 || zwriteXMLIntAttribute(stream, ZModelXml::Y, y)) &&
+           (width == 0 || zwriteXMLIntAttribute(stream, ZModelXml::WIDTH, width)) &&
+           (height == 0 || zwriteXMLIntAttribute(stream, ZModelXml::HEIGHT, height));
+}
+
 bool zwriteXMLTextAttribute(juce::OutputStream& stream, const ZXmlAttribute& attribute, const juce::String& text)
 {
     return zwriteXMLAttribute(stream, attribute, zescapeXMLString(text));

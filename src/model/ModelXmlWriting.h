@@ -12,6 +12,8 @@ bool zwriteXMLText(juce::OutputStream& stream, const juce::String& text);
 // The attribute with its value as it stands (numbers, fixed words).
 bool zwriteXMLAttribute(juce::OutputStream& stream, const ZXmlAttribute& attribute, const juce::String& value);
 bool zwriteXMLIntAttribute(juce::OutputStream& stream, const ZXmlAttribute& attribute, int value);
+// X, Y, WIDTH and HEIGHT, each only when it is not 0 (their default), in that order.
+bool zwriteXMLBoundsAttributes(juce::OutputStream& stream, int x, int y, int width, int height);
 // Text that a user may have typed: escaped, so it can never end the value early or add markup.
 bool zwriteXMLTextAttribute(juce::OutputStream& stream, const ZXmlAttribute& attribute, const juce::String& text);
 bool zwriteXMLTextAttribute(juce::OutputStream& stream, const juce::String& name, const juce::String& text);

@@ -27,13 +27,7 @@ bool ZComponentEditingAttributes::ZsaveXMLAttribute(juce::OutputStream& stream, 
 
     // Every value that differs from its default is written, negative positions and scales above
     // 1.0 included, so that the editor's view survives a save and reload.
-    if (x != 0 && !zwriteXMLIntAttribute(stream, ZModelXml::X, x))
-        return false;
-    if (y != 0 && !zwriteXMLIntAttribute(stream, ZModelXml::Y, y))
-        return false;
-    if (width != 0 && !zwriteXMLIntAttribute(stream, ZModelXml::WIDTH, width))
-        return false;
-    if (height != 0 && !zwriteXMLIntAttribute(stream, ZModelXml::HEIGHT, height))
+    if (!zwriteXMLBoundsAttributes(stream, x, y, width, height))
         return false;
     if (scale != 1.0 && !zwriteXMLAttribute(stream, ZModelXml::SCALE, zformatXMLReal(scale)))
         return false;

@@ -110,13 +110,7 @@ bool ZSizableComponent::ZsaveXMLAttribute(juce::OutputStream& stream, void* cont
 {
     if (!ZComponent::ZsaveXMLAttribute(stream, context1, context2))
         return false;
-    if (x != 0 && !zwriteXMLIntAttribute(stream, ZModelXml::X, x))
-        return false;
-    if (y != 0 && !zwriteXMLIntAttribute(stream, ZModelXml::Y, y))
-        return false;
-    if (width != 0 && !zwriteXMLIntAttribute(stream, ZModelXml::WIDTH, width))
-        return false;
-    if (height != 0 && !zwriteXMLIntAttribute(stream, ZModelXml::HEIGHT, height))
+    if (!zwriteXMLBoundsAttributes(stream, x, y, width, height))
         return false;
     // Colour names come from the user as well; escaped like every typed text.
     if (componentColour.isNotEmpty() && !zwriteXMLTextAttribute(stream, ZModelXml::COMP_COLOR, componentColour))
