@@ -84,3 +84,16 @@ inline juce::Colour zpixelOf(juce::Component& c, int x, int y)
     const juce::Image image = c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f);
     return image.getPixelAt(x, y);
 }
+
+// A mouse event on a component, as the framework would deliver it.
+inline juce::MouseEvent zmouseEvent(juce::Component& c, juce::Point<float> position, juce::ModifierKeys mods,
+                                    juce::Point<float> mouseDownPosition = {}, int clicks = 1)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position, mods,
+                            juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now,
+                            mouseDownPosition, now, clicks, false);
+}
+
+inline const juce::ModifierKeys zleftButton{juce::ModifierKeys::leftButtonModifier};
+inline const juce::ModifierKeys zrightButton{juce::ModifierKeys::rightButtonModifier};
