@@ -1,8 +1,12 @@
 #include "support/ZTempFolder.h"
 
+#include <unistd.h>
+
 ZTempFolder::ZTempFolder()
-    : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                 .getNonexistentChildFile("zerazav_test_", {}, false))
+    // The process id keeps test binaries that run at the same time out of each other's folders.
+    : folder(
+          juce::File::getSpecialLocation(juce::File::tempDirectory)
+              .getNonexistentChildFile("zerazav_test_" + juce::String(static_cast<int>(::getpid())) + "_", {}, false))
 {
     folder.createDirectory();
 }
