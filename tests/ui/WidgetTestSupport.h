@@ -154,3 +154,61 @@ private:
     bool savedLogToFile = false;
     int savedThreshold = ZLOG_ERROR;
 };
+
+// Moves the mouse over a desktop window the way the platform layer reports a user's hand: the
+// events enter through the window's peer, so the framework's own mouse handling, clicks, double
+// clicks and drag and drop run as they would for real input.
+class ZMouseHand
+{
+public:
+    explicit ZMouseHand(juce::Component& desktopWindow) : window(desktopWindow) {}
+    ~ZMouseHand() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
+
+    void zmove(juce::Point<float> p) { send(p, buttons); }
+    void zpress(juce::Point<float> p, juce::ModifierKeys button = zleftButton)
+    {
+        buttons = button;
+        send(p, buttons);
+    }
+    void zrelease(juce::Point<float> p)
+    {
+        buttons = {};
+        send(p, buttons);
+    }
+    void zclick(juce::Point<float> p, juce::ModifierKeys button = zleftButton)
+    {
+        zpress(p, button);
+        zrelease(p);
+    }
+    void zdoubleClick(juce::Point<float> p)
+    {
+        zclick(p);
+        zclick(p);
+    }
+    // Press at from, move there in steps with the button down, release at to.
+    void zdrag(juce::Point<float> from, juce::Point<float> to, int steps = 8)
+    {
+        zpress(from);
+        for (int i = 1; i <= steps; ++i)
+            zmove(from + (to - from) * ((float)i / (float)steps));
+        zrelease(to);
+    }
+
+private:
+    void send(juce::Point<float> p, juce::ModifierKeys mods)
+    {
+        auto* peer = window.getPeer();
+        if (peer == nullptr)
+            return;
+        juce::ModifierKeys::currentModifiers = mods;
+        time += 30;
+        peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, p, mods,
+                               juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                               time);
+        zrunMessageLoopFor(10);
+    }
+
+    juce::Component& window;
+    juce::ModifierKeys buttons;
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
