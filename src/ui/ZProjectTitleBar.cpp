@@ -195,6 +195,16 @@ void ZProjectTitleBar::resized()
         zoomSlider->setBounds(w - juce::jmin(f, 175), 5, f > 175 ? 100 : f - 75, 10);
 }
 
+juce::String ZProjectTitleBar::zgetPaintedTitle() const
+{
+    return zgetSystemSettings().superUser ? title + " (Super User Mode)" : title;
+}
+
+juce::String ZProjectTitleBar::zgetPresetCaption() const
+{
+    return zgetLabelText(presetIndex == headerChosen ? LabelId::noActivePreset : LabelId::activePreset);
+}
+
 void ZProjectTitleBar::paint(juce::Graphics& g)
 {
     const int w = getWidth();
@@ -210,11 +220,10 @@ void ZProjectTitleBar::paint(juce::Graphics& g)
     g.drawText(zgetLabelText(LabelId::projectCaption), f + 10, 2, 50, 25, juce::Justification::right, true);
 
     g.setColour(juce::Colour(textGrey));
-    const juce::String shownTitle = zgetSystemSettings().superUser ? title + " (Super User Mode)" : title;
-    g.drawText(shownTitle, f + 60, 2, juce::jmax(0, (w - f - 130) / 2 - 50), 25, juce::Justification::left, true);
+    g.drawText(zgetPaintedTitle(), f + 60, 2, juce::jmax(0, (w - f - 130) / 2 - 50), 25, juce::Justification::left,
+               true);
 
-    const int presetCaption = presetIndex == headerChosen ? LabelId::noActivePreset : LabelId::activePreset;
-    g.drawText(zgetLabelText(presetCaption), (w + 120) / 2, (h - 20) / 2, juce::jmax(0, (w - 120) / 2 - f - 170), 20,
+    g.drawText(zgetPresetCaption(), (w + 120) / 2, (h - 20) / 2, juce::jmax(0, (w - 120) / 2 - f - 170), 20,
                juce::Justification::right, true);
 
     if (zoomSlider != nullptr && zoomSliderShown)

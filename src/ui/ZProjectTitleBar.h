@@ -30,6 +30,9 @@ public:
     juce::TextButton& zgetModeButton() { return modeButton; }
     juce::Label& zgetModeLabel() { return modeLabel; }
     juce::ImageButton& zgetImageButton(int id);
+    // What the bar paints: the title (marked in super-user mode) and the preset caption.
+    juce::String zgetPaintedTitle() const;
+    juce::String zgetPresetCaption() const;
 
     void mouseDown(const juce::MouseEvent&) override {}
     void mouseDrag(const juce::MouseEvent&) override {}
