@@ -43,6 +43,7 @@ void ZMouseMoveEventFilter::ZpostMouseMove(int kind, int a, int b, int c, int d)
     if (!pending)
     {
         pending = true;
+        pendingSince = juce::Time::getMillisecondCounterHiRes();
         startTimer(deliveryIntervalMs);
     }
 }
@@ -59,6 +60,18 @@ void ZMouseMoveEventFilter::Zreset()
 void ZMouseMoveEventFilter::timerCallback()
 {
     stopTimer();
+
+    // The framework's timers may fire their first callback early; the waiting event still goes
+    // out no sooner than 40 ms after the post that started the wait.
+    {
+        const juce::ScopedLock sl(lock);
+        const double waited = juce::Time::getMillisecondCounterHiRes() - pendingSince;
+        if (pending && waited < deliveryIntervalMs - 1)
+        {
+            startTimer(juce::jmax(1, (int)std::ceil(deliveryIntervalMs - waited)));
+            return;
+        }
+    }
 
     // Everything the delivery needs is copied under the lock, so a post from another thread
     // cannot mix the kind of one event with the values of another.

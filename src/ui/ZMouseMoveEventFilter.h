@@ -41,6 +41,7 @@ private:
 
     juce::CriticalSection lock;
     bool pending = false;
+    double pendingSince = 0.0; // when the waiting event's first post came, in milliseconds
     int eventKind = 0;
     int values[4] = {0, 0, 0, 0};
     juce::Array<ZMouseFilterEventListener*> listeners;

@@ -22,7 +22,8 @@ struct LookAndFeelTest : ::testing::Test
     }
 };
 
-// Whether the typeface has a real glyph (not the missing-glyph box) for every character.
+// Whether the typeface draws every character with a glyph of its own: not the missing-glyph box,
+// and not a box standing in for it.
 bool covers(const juce::String& family, const juce::String& text)
 {
     auto typeface = juce::Font(family, 15.0f, juce::Font::plain).getTypefacePtr();
@@ -31,7 +32,18 @@ bool covers(const juce::String& family, const juce::String& text)
     juce::Array<int> glyphs;
     juce::Array<float> offsets;
     typeface->getGlyphPositions(text, glyphs, offsets);
-    return glyphs.size() == text.length() && !glyphs.contains(0);
+    if (glyphs.size() != text.length())
+        return false;
+    juce::Path missing;
+    typeface->getOutlineForGlyph(0, missing);
+    for (int glyph : glyphs)
+    {
+        juce::Path outline;
+        if (glyph == 0 || !typeface->getOutlineForGlyph(glyph, outline) || outline.isEmpty() ||
+            outline.toString() == missing.toString())
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -44,11 +56,11 @@ TEST_F(LookAndFeelTest, ChoosesThePreferredTypefaceOrItsStandIn)
         const char* chosen;
     };
     const Case cases[] = {
-        {0, {"Times New Roman", "Arial"}, "Arial"},                           // the second choice
-        {0, {"Liberation Serif", "Liberation Sans"}, "Liberation Sans"},      // the stand-in of the second
-        {0, {"Arial", "Droid Sans Fallback"}, "Droid Sans Fallback"},         // the stand-in of the first
-        {0, {"Arial Unicode MS", "Droid Sans Fallback"}, "Arial Unicode MS"}, // the real face first
-        {1, {"AR PL KaitiM GB"}, "AR PL KaitiM GB"},                          // the third choice, KaiTi
+        {0, {"Times New Roman", "Arial"}, "Arial"},                        // the second choice
+        {0, {"Liberation Serif", "Liberation Sans"}, "Liberation Sans"},   // the stand-in of the second
+        {0, {"Arial", "Noto Sans CJK SC"}, "Noto Sans CJK SC"},            // the stand-in of the first
+        {0, {"Arial Unicode MS", "Noto Sans CJK SC"}, "Arial Unicode MS"}, // the real face first
+        {1, {"AR PL KaitiM GB"}, "AR PL KaitiM GB"},                       // the third choice, KaiTi
         {2, {"Microsoft YaHei", "KaiTi"}, "Microsoft YaHei"},
         {3, {"Courier New", "Times New Roman"}, "Courier New"},
         {6, {"Liberation Mono"}, "Liberation Mono"}, // Courier's stand-in
@@ -250,8 +262,8 @@ TEST(TypefaceChoice, StandInsKeepTheRole)
                           {"Times New Roman", "Liberation Serif"},
                           {"Courier New", "Liberation Mono"},
                           {"Courier", "Liberation Mono"},
-                          {"Microsoft YaHei", "Droid Sans Fallback"},
-                          {"Arial Unicode MS", "Droid Sans Fallback"},
+                          {"Microsoft YaHei", "Noto Sans CJK SC"},
+                          {"Arial Unicode MS", "Noto Sans CJK SC"},
                           {"KaiTi", "AR PL KaitiM GB"},
                           {"Avenir", "Noto Sans"},
                           {"Tahoma", ""}};

@@ -100,8 +100,8 @@ TEST_F(StartupFixture, FirstRunMakesTheFoldersAndTheLookAndFeels)
     EXPECT_NE(dynamic_cast<FacetaLargeLabelLookAndFeel*>(s.touchLargeLabelLookAndFeel.get()), nullptr);
 
     // No saved typeface for English: the picked one and its size kind are stored.
-    EXPECT_EQ(lookAndFeel->ZgetPreferredFontName(), "Droid Sans Fallback");
-    EXPECT_EQ(s.selectedFont[0], "Droid Sans Fallback");
+    EXPECT_EQ(lookAndFeel->ZgetPreferredFontName(), "Noto Sans CJK SC");
+    EXPECT_EQ(s.selectedFont[0], "Noto Sans CJK SC");
     EXPECT_EQ(s.fontSize[0], 2);
     EXPECT_FLOAT_EQ(gFontScale, 0.9f);
     EXPECT_EQ(zgetLabelText(89), "Delete");
