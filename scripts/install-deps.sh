@@ -10,16 +10,31 @@ packages=(
     googletest libgtest-dev
     xvfb xauth x11-utils imagemagick iproute2
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+    fonts-liberation2 fonts-arphic-gkai00mp
 )
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The framework lists only single-face font files (.ttf, .otf), so it never sees the Noto CJK
+# collections (.ttc) that carry the Chinese interface languages. A link with the .otf ending makes
+# their faces ("Noto Sans CJK SC", ...) visible to it; the file itself is untouched.
+cjkLinks=/usr/local/share/fonts/zerazav-cjk
+for collection in /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc \
+                  /usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc; do
+    link="$cjkLinks/$(basename "$collection" .ttc).otf"
+    if [ -f "$collection" ] && [ ! -e "$link" ]; then
+        $sudo mkdir -p "$cjkLinks"
+        $sudo ln -s "$collection" "$link"
+    fi
+done
