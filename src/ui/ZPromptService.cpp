@@ -12,9 +12,9 @@ public:
         for (int i = 0; i < buttons.size(); ++i)
         {
             // Return chooses the first button, Escape the last one (the usual cancel).
-            const juce::KeyPress key = i == 0 ? juce::KeyPress(juce::KeyPress::returnKey)
-                                              : (i == buttons.size() - 1 ? juce::KeyPress(juce::KeyPress::escapeKey)
-                                                                         : juce::KeyPress());
+            const juce::KeyPress key =
+                i == 0 ? juce::KeyPress(juce::KeyPress::returnKey)
+                       : (i == buttons.size() - 1 ? juce::KeyPress(juce::KeyPress::escapeKey) : juce::KeyPress());
             window.addButton(buttons[i], i + 1, key);
         }
         const int result = window.runModalLoop();

@@ -12,14 +12,13 @@ public:
 
     // Shows a box with the buttons in order; returns the index of the chosen button, or -1 when
     // the box was dismissed without one.
-    virtual int zshowMessageBox(juce::MessageBoxIconType icon, const juce::String& title,
-                                const juce::String& message, const juce::StringArray& buttons) = 0;
+    virtual int zshowMessageBox(juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message,
+                                const juce::StringArray& buttons) = 0;
 
     // Asks for one line of text; true with the entered text in text when confirmed, otherwise
     // false with text unchanged. A password field shows bullets only.
-    virtual bool zaskForText(const juce::String& title, const juce::String& message,
-                             const juce::String& okButton, const juce::String& cancelButton,
-                             juce::String& text, bool isPassword) = 0;
+    virtual bool zaskForText(const juce::String& title, const juce::String& message, const juce::String& okButton,
+                             const juce::String& cancelButton, juce::String& text, bool isPassword) = 0;
 
     // Lets the user pick a file to open or a file to save (patterns like "*.pjxml"); an empty
     // File when cancelled.

@@ -17,9 +17,11 @@ TEST(ZPromptService, ScriptedServiceAnswersInOrderAndRecords)
 
         auto& service = zgetPromptService();
         EXPECT_EQ(service.zshowMessageBox(juce::MessageBoxIconType::QuestionIcon, "Please Select", "Save?",
-                                          {"Yes", "No", "Cancel"}), 1);
+                                          {"Yes", "No", "Cancel"}),
+                  1);
         EXPECT_EQ(service.zshowMessageBox(juce::MessageBoxIconType::QuestionIcon, "Please Select", "Save?",
-                                          {"Yes", "No", "Cancel"}), -1);
+                                          {"Yes", "No", "Cancel"}),
+                  -1);
         juce::String text = "old";
         EXPECT_TRUE(service.zaskForText("Password", "Enter", "Ok", "Cancel", text, true));
         EXPECT_EQ(text, "secret");

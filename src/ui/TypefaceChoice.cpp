@@ -1,0 +1,46 @@
+#include "ui/TypefaceChoice.h"
+
+namespace
+{
+struct StandIn
+{
+    const char* preferred;
+    const char* family;
+};
+
+// Same role: proportional sans, serif or fixed-pitch for the Latin faces (metric-compatible, so
+// texts fit the boxes laid out for the preferred face); sans and serif faces covering Chinese.
+constexpr StandIn standIns[] = {
+    {"Arial Unicode MS", "Noto Sans CJK SC"}, // sans face covering every interface language
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+    {"Microsoft YaHei", "Noto Sans CJK SC"},
+    {"KaiTi", "Noto Serif CJK SC"}, // the brush-style face of running text
+    {"Avenir", "Noto Sans"},        // the touch panels' plain geometric sans
+};
+} // namespace
+
+juce::String zgetTypefaceStandIn(const juce::String& preferredName)
+{
+    for (const auto& s : standIns)
+        if (preferredName == s.preferred)
+            return s.family;
+    return {};
+}
+
+juce::String zfindInstalledTypeface(const juce::String& preferredName, const juce::StringArray& installed)
+{
+    if (preferredName.isNotEmpty() && installed.contains(preferredName))
+        return preferredName;
+    const juce::String standIn = zgetTypefaceStandIn(preferredName);
+    if (standIn.isNotEmpty() && installed.contains(standIn))
+        return standIn;
+    return {};
+}
+
+juce::StringArray zgetInstalledTypefaces()
+{
+    return juce::Font::findAllTypefaceNames();
+}

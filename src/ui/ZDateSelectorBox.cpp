@@ -1,0 +1,4 @@
+#include "ui/ZDateSelectorBox.h"
+
+ZDateSelectorBox::ZDateSelectorBox() = default;
+ZDateSelectorBox::~ZDateSelectorBox() = default;

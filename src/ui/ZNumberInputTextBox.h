@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/ZBaseInputTextBox.h"
+
+// The number boxes: only an optional sign and decimal digits within the box's range survive a
+// keystroke. A text without digits (empty, a lone sign) is not a number: committing it brings
+// back the last value instead of reporting 0.
+class ZNumberInputTextBox : public ZBaseInputTextBox
+{
+public:
+    static constexpr juce::int64 defaultMaximum = 0x0FFFFFFFFFFFFFFFLL;
+    static constexpr juce::int64 defaultMinimum = -0x0FFFFFFFFFFFFFFFLL;
+
+    ZNumberInputTextBox();
+    ~ZNumberInputTextBox() override;
+
+    bool ZisValidText(const juce::String& text) override;
+
+protected:
+    // The text read as the C library reads a decimal integer, saturated at the 64-bit limits.
+    static juce::int64 zparseInteger(const juce::String& text);
+    static bool zholdsDigits(const juce::String& text) { return text.containsAnyOf("0123456789"); }
+    // Puts the last value back into the editor (the owner's text while mixed or unset).
+    void zrestoreLastValue(const juce::String& lastValueText);
+
+    juce::int64 maximum = defaultMaximum;
+    juce::int64 minimum = defaultMinimum;
+};

@@ -1,0 +1,305 @@
+#include "ui/ZProjectTitleBar.h"
+
+#include "foundation/ZSystemSettings.h"
+#include "localisation/TextTables.h"
+#include "ui/FontSize.h"
+#include "ui/ListenerLists.h"
+
+namespace
+{
+constexpr juce::uint32 leaveModeColour = 0xFFADD8E6; // the action that leaves the current mode
+constexpr juce::uint32 enterModeColour = 0xFFFF0000; // the action that enters the other mode
+constexpr juce::uint32 textGrey = 0xFF555555;
+constexpr juce::uint32 captionGrey = 0xFF808080;
+constexpr juce::uint32 onlineFill = 0xFFFFC0CB;
+
+namespace LabelId
+{
+constexpr int loadDesign = 174, backToDesign = 175, projectCaption = 298, designMode = 312, onlineControl = 313,
+              activePreset = 314, noActivePreset = 315, noPresetDefined = 316, selectPreset = 317, zoomCaption = 346;
+}
+namespace TooltipId
+{
+constexpr int goOnline = 11, goOffline = 12, save = 17, mute = 18, unmute = 19, closeProject = 20, tile = 21,
+              tileResume = 22;
+}
+} // namespace
+
+ZProjectTitleBar::ZProjectTitleBar()
+{
+    const struct
+    {
+        juce::ImageButton& button;
+        const char* image;
+        int tooltip;
+    } looks[] = {{closeButton, "CloseButton_png", TooltipId::closeProject},
+                 {saveButton, "SaveButton_png", TooltipId::save},
+                 {muteButton, "MuteButton_png", TooltipId::mute},
+                 {unmuteButton, "UnmuteButton_png", TooltipId::unmute},
+                 {tileButton, "TileButton_png", TooltipId::tile},
+                 {tileResumeButton, "TileResumeButton_png", TooltipId::tileResume}};
+    for (const auto& look : looks)
+    {
+        zsetTitleButtonImage(look.button, look.image);
+        look.button.setTooltip(zgetTooltipText(look.tooltip));
+        look.button.addListener(this);
+    }
+    addAndMakeVisible(closeButton);
+
+    // Without a network interface there is nothing to go online with.
+    modeButton.addListener(this);
+    if (!zgetSystemSettings().noNetwork)
+        addAndMakeVisible(modeButton);
+
+    modeLabel.setText(zgetLabelText(LabelId::designMode), juce::dontSendNotification);
+    modeLabel.setFont(juce::Font(gFontHeight18));
+    modeLabel.setJustificationType(juce::Justification::centred);
+    modeLabel.setColour(juce::Label::backgroundColourId, juce::Colour(textGrey));
+    modeLabel.setColour(juce::Label::textColourId, juce::Colour(textGrey));
+    addAndMakeVisible(modeLabel);
+
+    presetBox.addItem(zgetLabelText(LabelId::noPresetDefined), presetHeaderId);
+    presetBox.setSelectedId(presetHeaderId, juce::dontSendNotification);
+    presetBox.addListener(this);
+    addAndMakeVisible(presetBox);
+}
+
+ZProjectTitleBar::~ZProjectTitleBar()
+{
+    presetBox.removeListener(this);
+    for (auto* b : {&closeButton, &saveButton, &muteButton, &unmuteButton, &tileButton, &tileResumeButton})
+        b->removeListener(this);
+    modeButton.removeListener(this);
+}
+
+juce::ImageButton* ZProjectTitleBar::zbuttonOfKind(int kind)
+{
+    switch (kind)
+    {
+    case kindClose:
+        return &closeButton;
+    case kindSave:
+        return &saveButton;
+    case kindTile:
+        return &tileButton;
+    case kindTileResume:
+        return &tileResumeButton;
+    case kindMute:
+        return &muteButton;
+    case kindUnmute:
+        return &unmuteButton;
+    default:
+        return nullptr;
+    }
+}
+
+juce::ImageButton& ZProjectTitleBar::zgetImageButton(int kind)
+{
+    auto* b = zbuttonOfKind(kind);
+    jassert(b != nullptr);
+    return b != nullptr ? *b : closeButton;
+}
+
+void ZProjectTitleBar::zshowButton(juce::ImageButton& button)
+{
+    if (button.getParentComponent() != this)
+        addAndMakeVisible(button);
+    else if (!button.isVisible())
+        button.setVisible(true);
+}
+
+void ZProjectTitleBar::zremoveButton(juce::ImageButton& button)
+{
+    if (button.getParentComponent() == this)
+        removeChildComponent(&button);
+}
+
+void ZProjectTitleBar::ZshowTitleButton(int kind)
+{
+    // The pairs exclude each other: tile or resume-from-tile, mute or unmute.
+    switch (kind)
+    {
+    case kindSave:
+        zshowButton(saveButton);
+        break;
+    case kindTile:
+        ZhideTitleButton(kindTileResume);
+        zshowButton(tileButton);
+        break;
+    case kindTileResume:
+        ZhideTitleButton(kindTile);
+        zshowButton(tileResumeButton);
+        break;
+    case kindMute:
+        ZhideTitleButton(kindUnmute);
+        zshowButton(muteButton);
+        break;
+    case kindUnmute:
+        ZhideTitleButton(kindMute);
+        zshowButton(unmuteButton);
+        break;
+    default:
+        break;
+    }
+    resized();
+}
+
+void ZProjectTitleBar::ZhideTitleButton(int kind)
+{
+    if (kind != kindClose)
+        if (auto* b = zbuttonOfKind(kind))
+            zremoveButton(*b);
+    resized();
+}
+
+void ZProjectTitleBar::ZsetOnlineMode(bool online)
+{
+    onlineMode = online;
+    modeButton.setColour(juce::TextButton::buttonColourId, juce::Colour(online ? leaveModeColour : enterModeColour));
+    modeButton.setButtonText(zgetLabelText(online ? LabelId::backToDesign : LabelId::loadDesign));
+    modeButton.setTooltip(zgetTooltipText(online ? TooltipId::goOffline : TooltipId::goOnline));
+    modeLabel.setText(zgetLabelText(online ? LabelId::onlineControl : LabelId::designMode), juce::dontSendNotification);
+    modeLabel.setColour(juce::Label::backgroundColourId, juce::Colour(online ? enterModeColour : textGrey));
+    modeLabel.setColour(juce::Label::textColourId, juce::Colours::white);
+    repaint();
+}
+
+void ZProjectTitleBar::resized()
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    const int f = zfifth();
+
+    closeButton.setBounds(w - 17, 2, 15, 15);
+    int x = w - 19;
+    auto shownHere = [this](juce::Component& c) { return c.getParentComponent() == this && c.isVisible(); };
+    if (shownHere(saveButton))
+    {
+        x -= 25;
+        saveButton.setBounds(x, 2, 25, 25);
+    }
+    if (shownHere(tileButton))
+    {
+        x -= 25;
+        tileButton.setBounds(x, 2, 25, 25);
+    }
+    if (shownHere(tileResumeButton))
+        tileResumeButton.setBounds(x - 25, 2, 25, 25);
+
+    muteButton.setBounds(((w + 120) / 2) + 5, 5, 20, 20);
+    unmuteButton.setBounds(((w + 120) / 2) + 5, 5, 20, 20);
+    modeButton.setBounds((w - 120) / 2, (h - 20) / 2, 120, 20);
+    presetBox.setBounds(w - f - 160, (h - 20) / 2, 150, 20);
+    modeLabel.setBounds(10, 5, f - 20, h - 10);
+    if (zoomSlider != nullptr && zoomSliderShown)
+        zoomSlider->setBounds(w - juce::jmin(f, 175), 5, f > 175 ? 100 : f - 75, 10);
+}
+
+void ZProjectTitleBar::paint(juce::Graphics& g)
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    const int f = zfifth();
+
+    g.fillAll(backgroundColour);
+    g.setColour(onlineMode ? juce::Colour(onlineFill) : juce::Colours::white);
+    g.fillRoundedRectangle((float)f, 3.0f, (float)(w - 2 * f), (float)(h - 7), 10.0f);
+
+    g.setFont(juce::Font(gFontHeight15));
+    g.setColour(juce::Colour(captionGrey));
+    g.drawText(zgetLabelText(LabelId::projectCaption), f + 10, 2, 50, 25, juce::Justification::right, true);
+
+    g.setColour(juce::Colour(textGrey));
+    const juce::String shownTitle = zgetSystemSettings().superUser ? title + " (Super User Mode)" : title;
+    g.drawText(shownTitle, f + 60, 2, juce::jmax(0, (w - f - 130) / 2 - 50), 25, juce::Justification::left, true);
+
+    const int presetCaption = presetIndex == headerChosen ? LabelId::noActivePreset : LabelId::activePreset;
+    g.drawText(zgetLabelText(presetCaption), (w + 120) / 2, (h - 20) / 2, juce::jmax(0, (w - 120) / 2 - f - 170), 20,
+               juce::Justification::right, true);
+
+    if (zoomSlider != nullptr && zoomSliderShown)
+        g.drawText(zgetLabelText(LabelId::zoomCaption), w - juce::jmin(f, 175), 13,
+                   juce::jmax(0, f > 175 ? 100 : f - 75), 15, juce::Justification::centred, true);
+}
+
+void ZProjectTitleBar::buttonClicked(juce::Button* button)
+{
+    int id = -1;
+    if (button == &closeButton)
+        id = kindClose;
+    else if (button == &saveButton)
+        id = kindSave;
+    else if (button == &tileButton)
+        id = kindTile;
+    else if (button == &tileResumeButton)
+        id = kindTileResume;
+    else if (button == &muteButton)
+        id = kindMute;
+    else if (button == &unmuteButton)
+        id = kindUnmute;
+    else if (button == &modeButton)
+        id = kindMode;
+
+    if (id < 0)
+    {
+        ZTitleBar::buttonClicked(button);
+        return;
+    }
+    zcallListenersLastToFirst(listeners, [id](ZTitleBarListener& l) { l.ZtitleButtonActionHandler(id); });
+}
+
+void ZProjectTitleBar::ZupdatePresetList(const juce::String* const* names, unsigned short currentIndex)
+{
+    presetBox.removeListener(this);
+    presetBox.clear(juce::dontSendNotification);
+
+    bool anyPreset = false;
+    if (names != nullptr)
+        for (int i = 0; i < presetSlotCount && !anyPreset; ++i)
+            anyPreset = names[i] != nullptr && names[i]->isNotEmpty();
+
+    if (!anyPreset)
+    {
+        presetBox.addItem(zgetLabelText(LabelId::noPresetDefined), presetHeaderId);
+        presetBox.setSelectedId(presetHeaderId, juce::sendNotificationAsync);
+        presetIndex = noPresetChosen;
+    }
+    else
+    {
+        presetBox.addItem(zgetLabelText(LabelId::selectPreset), presetHeaderId);
+        for (int i = 0; i < presetSlotCount; ++i)
+            if (names[i] != nullptr && names[i]->isNotEmpty())
+                presetBox.addItem("(" + juce::String(i + 1) + ") - " + *names[i], i + 1);
+
+        // An index that is not listed changes nothing: the chooser and the active preset stay.
+        const int wantedId = currentIndex + 1;
+        if (presetBox.indexOfItemId(wantedId) >= 0)
+        {
+            presetBox.setSelectedId(wantedId, juce::sendNotificationAsync);
+            presetIndex = currentIndex;
+        }
+        else
+        {
+            const int previousId = presetIndex + 1;
+            presetBox.setSelectedId(presetBox.indexOfItemId(previousId) >= 0 ? previousId : presetHeaderId,
+                                    juce::dontSendNotification);
+        }
+    }
+    presetBox.addListener(this);
+}
+
+void ZProjectTitleBar::ZselectPresetHeader()
+{
+    presetBox.setSelectedId(presetHeaderId, juce::sendNotificationAsync);
+}
+
+void ZProjectTitleBar::comboBoxChanged(juce::ComboBox* box)
+{
+    if (box != &presetBox)
+        return;
+    const int id = presetBox.getSelectedId();
+    if ((unsigned short)(id - 1) == presetIndex)
+        return;
+    presetIndex = (unsigned short)(id - 1);
+    zcallListenersLastToFirst(listeners, [id](ZTitleBarListener& l) { l.ZtitleComboBoxActionHandler(id); });
+}

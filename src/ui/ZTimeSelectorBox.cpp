@@ -1,0 +1,4 @@
+#include "ui/ZTimeSelectorBox.h"
+
+ZTimeSelectorBox::ZTimeSelectorBox() = default;
+ZTimeSelectorBox::~ZTimeSelectorBox() = default;

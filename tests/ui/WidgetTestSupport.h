@@ -1,0 +1,99 @@
+#pragma once
+
+#include "support/ZMessageLoop.h"
+#include "ui/ZPropertyInputBoxListener.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+// Lets the callbacks the framework posts after an event (text changes, Return, Escape, focus
+// loss, asynchronous combo-box changes) arrive.
+inline void zsettle()
+{
+    zrunMessageLoopFor(30);
+}
+
+// Types text into an editor key by key, as a user would.
+inline void ztype(juce::TextEditor& editor, const juce::String& text)
+{
+    for (auto c : text)
+    {
+        editor.keyPressed(juce::KeyPress((int)c, juce::ModifierKeys(), c));
+        zsettle(); // each keystroke is filtered before the next one
+    }
+}
+
+inline void zpressKey(juce::Component& c, int keyCode)
+{
+    c.keyPressed(juce::KeyPress(keyCode));
+    zsettle();
+}
+
+// Records what a property input box reports.
+struct ZPropertyRecorder : ZPropertyInputBoxListener
+{
+    struct Call
+    {
+        int propertyId;
+        juce::var value;
+    };
+    std::vector<Call> calls;
+    void ZpropertyDataChangedHandler(int propertyId, const juce::var& value) override
+    {
+        calls.push_back({propertyId, value});
+    }
+};
+
+// A small desktop window for widgets that need real keyboard focus or a mouse.
+class ZTestWindow
+{
+public:
+    explicit ZTestWindow(int width = 400, int height = 300)
+    {
+        content.setSize(width, height);
+        content.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+        content.setVisible(true);
+        content.toFront(true);
+        zsettle();
+    }
+    ~ZTestWindow() { content.removeFromDesktop(); }
+
+    juce::Component& zget() { return content; }
+
+    // Gives the component the keyboard focus; false when the display would not hand it over.
+    bool zfocus(juce::Component& c)
+    {
+        c.setWantsKeyboardFocus(true);
+        return zrunMessageLoopUntil(
+            [&c]
+            {
+                c.grabKeyboardFocus();
+                return c.hasKeyboardFocus(true);
+            },
+            2000);
+    }
+
+private:
+    juce::Component content;
+};
+
+// Renders a component off-screen and reads one pixel.
+inline juce::Colour zpixelOf(juce::Component& c, int x, int y)
+{
+    const juce::Image image = c.createComponentSnapshot(c.getLocalBounds(), true, 1.0f);
+    return image.getPixelAt(x, y);
+}
+
+// A mouse event on a component, as the framework would deliver it.
+inline juce::MouseEvent zmouseEvent(juce::Component& c, juce::Point<float> position, juce::ModifierKeys mods,
+                                    juce::Point<float> mouseDownPosition = {}, int clicks = 1)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position, mods,
+                            juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now,
+                            mouseDownPosition, now, clicks, false);
+}
+
+inline const juce::ModifierKeys zleftButton{juce::ModifierKeys::leftButtonModifier};
+inline const juce::ModifierKeys zrightButton{juce::ModifierKeys::rightButtonModifier};
