@@ -1,5 +1,8 @@
 #include "ui/ModalDialogs.h"
 
+#include "foundation/ZSystemLog.h"
+#include "ui/ListenerLists.h"
+
 namespace
 {
 juce::Array<ZModalDialogResultListener*>& resultListeners()
@@ -13,7 +16,10 @@ void zlaunchModalDialog(juce::Component* content, const juce::String& title, boo
                         ZDialogCallerId callerId)
 {
     if (content == nullptr)
+    {
+        zwriteSystemLog(ZLOG_ERROR, "zlaunchModalDialog: No dialog to show. Operation aborted!");
         return;
+    }
 
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = title;
@@ -38,8 +44,7 @@ void zlaunchModalDialog(juce::Component* content, const juce::String& title, boo
 
 void zaddModalDialogResultListener(ZModalDialogResultListener* listener)
 {
-    if (listener != nullptr)
-        resultListeners().addIfNotAlreadyThere(listener);
+    zaddListenerOnce(resultListeners(), listener);
 }
 
 void zremoveModalDialogResultListener(ZModalDialogResultListener* listener)
@@ -50,11 +55,6 @@ void zremoveModalDialogResultListener(ZModalDialogResultListener* listener)
 void znotifyModalDialogResultListeners(const juce::Array<ZModalDialogResultListener*>& listeners,
                                        ZDialogCallerId callerId, int result)
 {
-    for (int i = listeners.size() - 1; i >= 0; --i)
-    {
-        i = juce::jmin(i, listeners.size() - 1);
-        if (i < 0)
-            return;
-        listeners.getUnchecked(i)->ZmodalDialogResultCallback(callerId, result);
-    }
+    zcallListenersLastToFirst(listeners, [&](ZModalDialogResultListener& listener)
+                              { listener.ZmodalDialogResultCallback(callerId, result); });
 }

@@ -1,4 +1,8 @@
 #include "ui/DialogRegistry.h"
+#include "ui/ZAsyncCANPanelConfigDialog.h"
+#include "ui/ZAsyncControlPageSizeDialog.h"
+#include "ui/ZAsyncUserInputDialog.h"
+#include "ui/ZAsyncUserSelectionDialog.h"
 #include "ui/ZBaseDialog.h"
 #include "ui/ZDialogInstance.h"
 
@@ -7,6 +11,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -113,6 +118,49 @@ TEST_F(DialogRegistry, DestroyAllFollowsTheFixedOrderAndIsSafeTwice)
     InstrumentedDialog<ZDialogSlot::ZConsoleBOMDialog>::ZgetInstance();
     zdestroyAllDialogs();
     EXPECT_EQ(destroyed, std::vector<int>{static_cast<int>(ZDialogSlot::ZConsoleBOMDialog)});
+}
+
+namespace
+{
+// Records, in the shared log, when a dialog of this toolkit is deleted.
+class DeletionWatcher : public juce::ComponentListener
+{
+public:
+    void watch(juce::Component& dialog, ZDialogSlot slot)
+    {
+        slots[&dialog] = static_cast<int>(slot);
+        dialog.addComponentListener(this);
+    }
+    void componentBeingDeleted(juce::Component& dialog) override { destroyed.push_back(slots.at(&dialog)); }
+
+private:
+    std::map<juce::Component*, int> slots;
+};
+} // namespace
+
+// The general-purpose dialogs go first, in their order, and then every later dialog in its own.
+TEST_F(DialogRegistry, GeneralPurposeDialogsGoFirstInTheirOrder)
+{
+    forEachSlot(laterSlotSequenceLastFirst, [&]<ZDialogSlot slot>() { InstrumentedDialog<slot>::ZgetInstance(); });
+    DeletionWatcher watcher;
+    watcher.watch(*ZAsyncControlPageSizeDialog::ZgetInstance(), ZDialogSlot::ZAsyncControlPageSizeDialog);
+    watcher.watch(*ZAsyncUserSelectionDialog::ZgetInstance(), ZDialogSlot::ZAsyncUserSelectionDialog);
+    watcher.watch(*ZAsyncUserInputDialog::ZgetInstance(), ZDialogSlot::ZAsyncUserInputDialog);
+    watcher.watch(*ZAsyncCANPanelConfigDialog::ZgetInstance(), ZDialogSlot::ZAsyncCANPanelConfigDialog);
+    EXPECT_EQ(ZAsyncCANPanelConfigDialog::ZgetInstance(), ZAsyncCANPanelConfigDialog::ZgetInstance());
+
+    zdestroyAllDialogs();
+    std::vector<int> expected;
+    for (int slot = 0; slot < slotCount; ++slot)
+        expected.push_back(slot);
+    EXPECT_EQ(destroyed, expected);
+
+    // Their getters make new ones afterwards.
+    DeletionWatcher again;
+    again.watch(*ZAsyncUserInputDialog::ZgetInstance(), ZDialogSlot::ZAsyncUserInputDialog);
+    destroyed.clear();
+    zdestroyAllDialogs();
+    EXPECT_EQ(destroyed, std::vector<int>{static_cast<int>(ZDialogSlot::ZAsyncUserInputDialog)});
 }
 
 // A construction that fails records nothing and reaches the caller; the next call tries again.

@@ -84,6 +84,28 @@ inline juce::DialogWindow* windowOf(juce::Component& dialog)
     return dialog.findParentComponentOfClass<juce::DialogWindow>();
 }
 
+// Shows a dialog in its window under a caller id, as the program's callers do, and collects the
+// result the listeners hear. A window still open at the end is closed.
+class DialogRun
+{
+public:
+    static constexpr int noResult = -1000;
+
+    explicit DialogRun(juce::Component& dialogToShow, int callerId = 42);
+    ~DialogRun();
+
+    juce::DialogWindow* window() const { return windowOf(dialog); }
+    // Waits (bounded) until the window has closed and the result has been heard; the result, or
+    // noResult when none came.
+    int result();
+
+private:
+    juce::Component& dialog;
+    int expectedCallerId;
+    std::vector<HeardResult> log;
+    RecordingListener listener;
+};
+
 // Handles every message posted so far (and those they post in turn, rounds deep): a marker
 // posted behind them arrives only after them.
 void flushMessages(int rounds = 2);
