@@ -10,6 +10,7 @@ packages=(
     googletest libgtest-dev
     xvfb xauth x11-utils imagemagick iproute2
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+    fonts-liberation2 fonts-droid-fallback fonts-arphic-gkai00mp
 )
 
 missing=()

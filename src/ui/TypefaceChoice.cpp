@@ -9,16 +9,18 @@ struct StandIn
 };
 
 // Same role: proportional sans, serif or fixed-pitch for the Latin faces (metric-compatible, so
-// texts fit the boxes laid out for the preferred face); sans and serif faces covering Chinese.
+// texts fit the boxes laid out for the preferred face); a sans face covering Chinese and Latin, and
+// a Kai face. Only single-face font files are listed by the framework, so the collections of CJK
+// faces cannot stand in.
 constexpr StandIn standIns[] = {
-    {"Arial Unicode MS", "Noto Sans CJK SC"}, // sans face covering every interface language
+    {"Arial Unicode MS", "Droid Sans Fallback"}, // sans face covering every interface language
     {"Arial", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
     {"Courier New", "Liberation Mono"},
     {"Courier", "Liberation Mono"},
-    {"Microsoft YaHei", "Noto Sans CJK SC"},
-    {"KaiTi", "Noto Serif CJK SC"}, // the brush-style face of running text
-    {"Avenir", "Noto Sans"},        // the touch panels' plain geometric sans
+    {"Microsoft YaHei", "Droid Sans Fallback"},
+    {"KaiTi", "AR PL KaitiM GB"}, // the brush-style face of running text
+    {"Avenir", "Noto Sans"},      // the touch panels' plain geometric sans
 };
 } // namespace
 

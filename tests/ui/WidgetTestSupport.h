@@ -97,3 +97,60 @@ inline juce::MouseEvent zmouseEvent(juce::Component& c, juce::Point<float> posit
 
 inline const juce::ModifierKeys zleftButton{juce::ModifierKeys::leftButtonModifier};
 inline const juce::ModifierKeys zrightButton{juce::ModifierKeys::rightButtonModifier};
+
+// Turns the system log on into a temporary data folder for one test and reads back the texts of
+// its entries (what follows the level); restores the settings it touched.
+#include "foundation/ZSystemLog.h"
+#include "foundation/ZSystemSettings.h"
+#include "support/ZTempFolder.h"
+
+class ZLogCapture
+{
+public:
+    ZLogCapture()
+    {
+        auto& settings = zgetSystemSettings();
+        savedFolder = settings.dataFolder;
+        savedLogToFile = settings.logToFile;
+        savedThreshold = zgetLogThreshold();
+        settings.dataFolder = temp.zgetFolder().getFullPathName();
+        settings.logToFile = true;
+        zsetLogThreshold(ZLOG_DEBUG);
+        zforgetSystemLogFile();
+    }
+    ~ZLogCapture()
+    {
+        auto& settings = zgetSystemSettings();
+        settings.dataFolder = savedFolder;
+        settings.logToFile = savedLogToFile;
+        zsetLogThreshold(savedThreshold);
+        zforgetSystemLogFile();
+    }
+
+    // "LEVEL  * text" of each entry, in order.
+    juce::StringArray zentries() const
+    {
+        juce::StringArray lines;
+        lines.addLines(temp.zgetChild("QuentaSystem.log").loadFileAsString());
+        lines.removeEmptyStrings();
+        juce::StringArray entries;
+        for (const auto& line : lines)
+            entries.add(line.fromFirstOccurrenceOf(" *", false, false));
+        return entries;
+    }
+    // The texts of the entries of one level ("INFO   ", "WARNING", "ERROR  ").
+    juce::StringArray ztexts(const juce::String& level) const
+    {
+        juce::StringArray texts;
+        for (const auto& e : zentries())
+            if (e.startsWith(level + "* "))
+                texts.add(e.fromFirstOccurrenceOf("* ", false, false));
+        return texts;
+    }
+
+private:
+    ZTempFolder temp;
+    juce::String savedFolder;
+    bool savedLogToFile = false;
+    int savedThreshold = ZLOG_ERROR;
+};
