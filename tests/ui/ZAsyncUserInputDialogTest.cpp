@@ -30,6 +30,7 @@ TEST(ZAsyncUserInputDialog, LayoutNormalAndCompact)
     EXPECT_EQ(widgets.ok->getBounds(), juce::Rectangle<int>(90, 160, 70, 30));
     EXPECT_EQ(widgets.cancel->getBounds(), juce::Rectangle<int>(240, 160, 70, 30));
     EXPECT_EQ(widgets.field->findColour(juce::TextEditor::backgroundColourId), juce::Colour(0xffeeeeee));
+    EXPECT_EQ(widgets.prompt->getFont().getHeight(), 18.0f);
 
     dialog.ZsetCompactLayout(15);
     EXPECT_EQ(dialog.getBounds(), juce::Rectangle<int>(0, 0, 350, 150));
