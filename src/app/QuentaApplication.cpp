@@ -32,6 +32,9 @@ void QuentaApplication::initialise(const juce::String&)
 void QuentaApplication::shutdown()
 {
     mainWindow.reset();
+    // An animation still running (a drag image flying back) holds a window that must go before
+    // the framework closes its display.
+    juce::Desktop::getInstance().getAnimator().cancelAllAnimations(false);
 }
 
 void QuentaApplication::systemRequestedQuit()

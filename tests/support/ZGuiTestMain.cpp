@@ -12,5 +12,9 @@ int main(int argc, char** argv)
     juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
     juce::ScopedJuceInitialiser_GUI gui;
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // An animation still running (a drag image flying back) holds a window that must go before
+    // the framework closes its display.
+    juce::Desktop::getInstance().getAnimator().cancelAllAnimations(false);
+    return result;
 }

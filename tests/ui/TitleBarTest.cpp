@@ -164,7 +164,7 @@ TEST_F(BarFixture, ClickedButtonsReportTheirKind)
     ZMouseHand hand(window.zget());
     hand.zclick({292, 7});
     hand.zclick({278, 7});
-    EXPECT_EQ(recorder.calls, (juce::StringArray{"button 0", "button 8"}));
+    EXPECT_EQ(recorder.calls, (juce::StringArray{"button 0", "button 8"})) << recorder.calls.joinIntoString(",").toStdString();
 
     ZLogCapture log;
     juce::TextButton stranger;

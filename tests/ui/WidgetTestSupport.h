@@ -161,7 +161,15 @@ private:
 class ZMouseHand
 {
 public:
-    explicit ZMouseHand(juce::Component& desktopWindow) : window(desktopWindow) {}
+    // Event times only move forward, across hands too, and a new hand starts well past the last
+    // event of the previous one, so its first click never joins an earlier one as a double click.
+    explicit ZMouseHand(juce::Component& desktopWindow)
+        : window(desktopWindow), time(std::max(juce::Time::currentTimeMillis(), lastEventTime() + 2000))
+    {
+        // The framework remembers the last pointer position: a window made where an earlier one
+        // stood would otherwise take a press at that same spot for the old component.
+        send({-10000.0f, -10000.0f}, {});
+    }
     ~ZMouseHand() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
 
     void zmove(juce::Point<float> p) { send(p, buttons); }
@@ -202,13 +210,20 @@ private:
             return;
         juce::ModifierKeys::currentModifiers = mods;
         time += 30;
+        lastEventTime() = time;
         peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, p, mods,
                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                time);
         zrunMessageLoopFor(10);
     }
 
+    static juce::int64& lastEventTime()
+    {
+        static juce::int64 last = 0;
+        return last;
+    }
+
     juce::Component& window;
     juce::ModifierKeys buttons;
-    juce::int64 time = juce::Time::currentTimeMillis();
+    juce::int64 time;
 };
