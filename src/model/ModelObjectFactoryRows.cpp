@@ -1,4 +1,6 @@
 #include "model/ZComponentEditingAttributes.h"
+#include "model/ZIO.h"
+#include "model/ZLink.h"
 #include "model/ZObjectFactory.h"
 
 void zregisterModelObjectFactoryRows()
@@ -8,6 +10,8 @@ void zregisterModelObjectFactoryRows()
         zaddObjectFactoryRow(
             {{231000, 231000}},
             {"ZComponentEditingAttributes", zcreateObjectWithoutSource<ZComponentEditingAttributes>, zNoObjectID});
+        zaddObjectFactoryRow({{80000, 80000}}, {"ZIO", zcreateObjectWithoutSource<ZIO>, 500100});
+        zaddObjectFactoryRow({{90000, 90000}}, {"ZLink", zcreateObjectWithoutSource<ZLink>, 500200});
         return true;
     }();
     juce::ignoreUnused(registered);
