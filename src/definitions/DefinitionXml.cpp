@@ -6,11 +6,47 @@
 namespace
 {
 constexpr int rebrandedEditionKey = 8;
-}
 
-bool zreadDefinitionFlag(const juce::XmlElement& element, const char* attributeName)
+bool isListSeparator(juce::juce_wchar character)
+{
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+} // namespace
+
+bool zreadDefinitionFlag(const juce::XmlElement& element, juce::StringRef attributeName)
 {
     return element.getStringAttribute(attributeName) == "TRUE";
+}
+
+bool zhasDefinitionTag(const juce::XmlElement& element, juce::StringRef tagName)
+{
+    return element.getTagName().equalsIgnoreCase(tagName);
+}
+
+juce::Array<int> zreadDefinitionIntegerList(const juce::XmlElement& element, juce::StringRef attributeName,
+                                            int maxItems)
+{
+    juce::Array<int> items;
+    const auto text = element.getStringAttribute(attributeName).trim();
+    if (text.isEmpty())
+        return items;
+
+    // Walk the text once: every separator ends one item, so "1  2" holds an empty middle item.
+    auto start = text.getCharPointer();
+    for (auto position = start;; ++position)
+    {
+        const auto character = *position;
+        if (character == 0 || isListSeparator(character))
+        {
+            if (items.size() >= maxItems)
+                break;
+            items.add(juce::String(start, position).getIntValue());
+            if (character == 0)
+                break;
+            start = position + 1;
+        }
+    }
+    return items;
 }
 
 bool zwriteDefinitionAttribute(juce::OutputStream& stream, const char* attributeName, const juce::String& value)

@@ -2,10 +2,21 @@
 
 #include <juce_core/juce_core.h>
 
+#include <limits>
+
 // Small readers and writers shared by the definition kinds.
 
 // A catalogue flag is set exactly when its text is "TRUE".
-bool zreadDefinitionFlag(const juce::XmlElement& element, const char* attributeName);
+bool zreadDefinitionFlag(const juce::XmlElement& element, juce::StringRef attributeName);
+
+// Catalogue element tags are matched without regard to case (attribute names are matched exactly).
+bool zhasDefinitionTag(const juce::XmlElement& element, juce::StringRef tagName);
+
+// A number list attribute ("6 0 0 0"): items are separated by blanks, tabs or line breaks; two
+// separators in a row stand for an empty item, which reads as 0; blanks around the whole text are
+// not items. At most maxItems items are read. A missing or blank attribute gives no items.
+juce::Array<int> zreadDefinitionIntegerList(const juce::XmlElement& element, juce::StringRef attributeName,
+                                            int maxItems = std::numeric_limits<int>::max());
 
 // Writes one attribute as a blank, the name, "=", and the value in double quotes (the value as
 // given: callers escape texts); false when the stream refused it.

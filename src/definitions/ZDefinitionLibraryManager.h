@@ -1,31 +1,66 @@
 #pragma once
 
+#include "definitions/ZCTLDefinitionLibrary.h"
+#include "definitions/ZContainerDefinitionLibrary.h"
 #include "definitions/ZControlDefinitionLibrary.h"
+#include "definitions/ZDSPDefinitionLibrary.h"
+#include "definitions/ZDeviceProcessorDefinitionLibrary.h"
+#include "definitions/ZEditorDefinitionLibrary.h"
+#include "definitions/ZIOBoardDefinitionLibrary.h"
+#include "definitions/ZIODefinitionLibrary.h"
+#include "definitions/ZLinkDefinitionLibrary.h"
 
-// The one catalogue of the program: it owns the definition libraries and answers every lookup of
-// a definition by id or by name. Made before the application starts; its libraries are cleared at
-// shut-down.
+// The one catalogue of the program: it owns the definition libraries, loads the built-in
+// catalogues at start-up and answers every lookup of a definition by id or by name. Made before the
+// application starts; its libraries are cleared at shut-down. Lookups may come from any thread;
+// loading and changing run on the message thread (each library guards itself).
 class ZDefinitionLibraryManager
 {
 public:
     // Library kind numbers, as the manager lists them.
     enum LibraryKind
     {
+        ioLibraryKind = 0,
+        linkLibraryKind = 1,
+        deviceProcessorLibraryKind = 3,
+        ioBoardLibraryKind = 4,
         controlLibraryKind = 5,
+        containerLibraryKind = 6,
+        editorLibraryKind = 7,
+        dspLibraryKind = 9,
+        ctlLibraryKind = 10,
         thirdPartyControlLibraryKind = 14,
         genericControlLibraryKind = 15
     };
 
     static ZDefinitionLibraryManager& zgetInstance();
 
+    // A built-in catalogue and the kind number of the library it fills.
+    struct BuiltInCatalogue
+    {
+        juce::String resourceName;
+        int kindNumber;
+    };
+
+    // Loads every built-in catalogue into its library, in the libraries' order. A catalogue that
+    // fails is logged and the others still load; true when all of them loaded.
+    bool zloadBuiltInCatalogues();
+    // The same for the given catalogues, in the given order.
+    bool zloadBuiltInCatalogues(const juce::Array<BuiltInCatalogue>& catalogues);
+    // The built-in catalogues this program carries, in loading order.
+    static juce::Array<BuiltInCatalogue> zgetBuiltInCatalogues();
+
     // The definition of that id from any library, in the manager's search order; null (with a
     // warning in the log) when none has it.
     ZObjectDefinition* ZgetDefinition(int id) const;
     ZObjectDefinition* ZgetDefinitionByName(const juce::String& name) const;
 
-    // The library of a kind number, or null for a kind the manager does not hold. Used to fill
-    // libraries at start-up and in tests.
+    // The ids held by the library of a kind number; empty for a kind the manager does not hold.
+    juce::Array<int> zgetDefinitionIDList(int kindNumber) const;
+
+    // The library of a kind number, or null for a kind the manager does not hold.
     ZObjectDefinitionLibrary* zgetLibrary(int kindNumber);
+    const ZObjectDefinitionLibrary* zgetLibrary(int kindNumber) const;
 
     void zclearAllLibraries();
 
@@ -35,7 +70,16 @@ private:
     // The libraries in the order the lookups ask them.
     juce::Array<const ZObjectDefinitionLibrary*> zgetSearchOrder() const;
 
+    // In the order the catalogues are loaded.
+    ZIODefinitionLibrary ioLibrary;
+    ZLinkDefinitionLibrary linkLibrary;
+    ZDeviceProcessorDefinitionLibrary deviceProcessorLibrary;
+    ZIOBoardDefinitionLibrary ioBoardLibrary;
     ZControlDefinitionLibrary controlLibrary;
+    ZContainerDefinitionLibrary containerLibrary;
+    ZEditorDefinitionLibrary editorLibrary;
+    ZDSPDefinitionLibrary dspLibrary;
+    ZCTLDefinitionLibrary ctlLibrary;
     ZControlDefinitionLibrary thirdPartyControlLibrary;
     ZControlDefinitionLibrary genericControlLibrary;
 

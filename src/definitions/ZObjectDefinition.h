@@ -31,6 +31,10 @@ public:
     const juce::String& ZgetCategory2() const { return category2; }
 
     void ZsetRemoved(bool isRemoved) { removed = isRemoved; }
+    // For the entries the user makes (custom protocols, Lua drivers).
+    void setId(int newId) { id = newId; }
+    void setCategory1(const juce::String& text) { category1 = text; }
+    void setCategory2(const juce::String& text) { category2 = text; }
 
 protected:
     int id = 0;

@@ -1,0 +1,275 @@
+#include "definitions/ZDSPModuleDefinition.h"
+
+#include "definitions/DefinitionXml.h"
+#include "definitions/ZCTLParameterDefinition.h"
+#include "definitions/ZDSPParameterDefinition.h"
+#include "foundation/ZSystemLog.h"
+
+namespace
+{
+const char* const familyTags[ZDSPModuleDefinition::familyCount] = {"DSP_OSTREL_MIPS", "DSP_QUENTA_MIPS",
+                                                                   "DSP_VENDRAL_MIPS"};
+
+juce::StringArray makeNumberedNames(const char* prefix, int last)
+{
+    juce::StringArray names;
+    for (int n = 1; n <= last; ++n)
+        names.add(prefix + juce::String(n));
+    return names;
+}
+
+const juce::StringArray& frequencyChoiceNames()
+{
+    static const juce::StringArray names = makeNumberedNames("FRQ_", ZDSPModuleDefinition::frequencyChoiceLimit);
+    return names;
+}
+
+const juce::StringArray& delayChoiceNames()
+{
+    static const juce::StringArray names = makeNumberedNames("DELAY_", ZDSPModuleDefinition::delayChoiceLimit);
+    return names;
+}
+
+std::array<int, ZDSPModuleDefinition::memoryKindCount> readMemoryFigures(const juce::XmlElement& element,
+                                                                         const char* attributeName)
+{
+    std::array<int, ZDSPModuleDefinition::memoryKindCount> figures{};
+    const auto items = zreadDefinitionIntegerList(element, attributeName, ZDSPModuleDefinition::memoryKindCount);
+    for (int kind = 0; kind < items.size(); ++kind)
+        figures[static_cast<size_t>(kind)] = items[kind];
+    return figures;
+}
+
+void readChoices(const juce::XmlElement& element, const juce::StringArray& names, juce::Array<int>& choices,
+                 juce::StringArray& texts)
+{
+    for (int n = 1; n <= names.size(); ++n)
+    {
+        if (zreadDefinitionFlag(element, names[n - 1]))
+        {
+            choices.add(n);
+            texts.add(juce::String(n));
+        }
+    }
+}
+} // namespace
+
+ZDSPModuleDefinition::ZDSPModuleDefinition() = default;
+ZDSPModuleDefinition::~ZDSPModuleDefinition() = default;
+
+int ZDSPModuleDefinition::ZloadXML(const juce::XmlElement* element)
+{
+    const int result = ZConnectivityObjectDefinition::ZloadXML(element);
+    if (result == 0)
+        return 0;
+
+    supportedProcessors = element->getStringAttribute("SUPPORTED_PROCESSOR");
+    // An allow list makes a deny list pointless; it is read only without one.
+    if (supportedProcessors.isEmpty())
+        excludedProcessors = element->getStringAttribute("EXCLUDED_PROCESSOR");
+    excludedSamplingRates = element->getStringAttribute("EXCLUDED_SAMPLING_RATE");
+    exclusiveModuleIds = zreadDefinitionIntegerList(*element, "EXCLUSIVE_MOD_ID", exclusiveModuleLimit);
+
+    obsolete = zreadDefinitionFlag(*element, "OBSOLETE");
+    isSignalSource = zreadDefinitionFlag(*element, "IS_SIGNAL_SOURCE");
+    isSignalOutput = zreadDefinitionFlag(*element, "IS_SIGNAL_OUTPUT");
+    useAux = zreadDefinitionFlag(*element, "IS_USE_AUX");
+    multiFrequency = zreadDefinitionFlag(*element, "IS_MULTI_FREQUENCY");
+    definedParam = zreadDefinitionFlag(*element, "DEFINED_PARAM");
+    auxName = element->getStringAttribute("AUX_NAME");
+    isPhysicalIO = zreadDefinitionFlag(*element, "IS_PHYSICAL_IO");
+    isNetworkIO = zreadDefinitionFlag(*element, "IS_NETWORK_IO");
+    isTavelNetworkIO = zreadDefinitionFlag(*element, "IS_TAVEL_NETWORK_IO");
+    noPreset = zreadDefinitionFlag(*element, "NO_PRESET");
+    supportExportConfig = zreadDefinitionFlag(*element, "SUPPORT_EXPORT_CONFIG");
+
+    for (auto* child : element->getChildIterator())
+    {
+        for (int family = 0; family < familyCount; ++family)
+        {
+            if (!zhasDefinitionTag(*child, familyTags[family]))
+                continue;
+            // A later element of the same family replaces the earlier figures.
+            FamilyFigures figures;
+            figures.chOnly = zreadDefinitionFlag(*child, "CH_ONLY");
+            figures.mipsHardcode = zreadDefinitionFlag(*child, "MIPS_HARDCODE");
+            figures.dmHardcode = zreadDefinitionFlag(*child, "DM_HARDCODE");
+            figures.singleMips = zreadDefinitionFlag(*child, "SINGLE_MIPS");
+            figures.mipsBase = child->getIntAttribute("MIPS_BASE", 0);
+            figures.mips1Ch = child->getIntAttribute("MIPS_1_CH", 0);
+            figures.mipsAddCh = child->getIntAttribute("MIPS_ADD_CH", 0);
+            figures.perCoreLimit = child->getIntAttribute("PER_CORE_LIMIT", 0);
+            figures.singleMipsGroup = child->getIntAttribute("SINGLE_MIPS_GROUP", 0);
+            figures.singleDmGroup = child->getIntAttribute("SINGLE_DM_GROUP", 0);
+            figures.singleDmBase = readMemoryFigures(*child, "SINGLE_DM_BASE");
+            figures.memBase = readMemoryFigures(*child, "MEM_BASE");
+            figures.mem1Ch = readMemoryFigures(*child, "MEM_1_CH");
+            figures.memAddCh = readMemoryFigures(*child, "MEM_ADD_CH");
+            families[static_cast<size_t>(family)] = figures;
+        }
+    }
+
+    for (auto* child : element->getChildIterator())
+        if (zhasDefinitionTag(*child, "DSP_FREQUENCY"))
+            readChoices(*child, frequencyChoiceNames(), frequencyChoices, frequencyChoiceTexts);
+    for (auto* child : element->getChildIterator())
+        if (zhasDefinitionTag(*child, "DSP_DELAY"))
+            readChoices(*child, delayChoiceNames(), delayChoices, delayChoiceTexts);
+
+    // Both parameter kinds share one id space: DSP parameters first, then the control-side ones.
+    for (auto* child : element->getChildIterator())
+        if (zhasDefinitionTag(*child, "DSP_PARAMETER"))
+            zreadParameter(*child, std::make_unique<ZDSPParameterDefinition>());
+    for (auto* child : element->getChildIterator())
+        if (zhasDefinitionTag(*child, "CTL_PARAMETER"))
+            zreadParameter(*child, std::make_unique<ZCTLParameterDefinition>());
+
+    return result;
+}
+
+void ZDSPModuleDefinition::zreadParameter(const juce::XmlElement& element,
+                                          std::unique_ptr<ZParameterDefinition> parameter)
+{
+    const int parameterId = parameter->ZloadXML(&element);
+    // An id the one-byte key cannot carry would land on another parameter's key: refuse it.
+    if (parameterId < 0 || parameterId > lastParameterID)
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPModuleDefinition->ZloadXML: Parameter ID out of range :" +
+                                        juce::String(parameterId) + " in module " + juce::String(id));
+        return;
+    }
+    if (parameters.count(parameterId) != 0)
+    {
+        zwriteSystemLog(ZLOG_ERROR,
+                        "ZDSPModuleDefinition->ZloadXML: Duplicate parameter ID :" + juce::String(parameterId));
+        return;
+    }
+    parameterIds.add(parameterId);
+    parameters[parameterId] = std::move(parameter);
+}
+
+ZParameterDefinition* ZDSPModuleDefinition::getParameter(int parameterId) const
+{
+    const auto found = parameters.find(parameterId);
+    return found == parameters.end() ? nullptr : found->second.get();
+}
+
+bool ZDSPModuleDefinition::ZisSamplingRateSupported(int samplingRate) const
+{
+    // Whole values only: an exclusion of 96000 says nothing about 9600.
+    for (const auto& item : juce::StringArray::fromTokens(excludedSamplingRates, " \t\r\n,;", ""))
+        if (item.isNotEmpty() && item.containsOnly("0123456789") && item.getLargeIntValue() == samplingRate)
+            return false;
+    return true;
+}
+
+bool ZDSPModuleDefinition::ZisProcessorSupported(const juce::String& processorName) const
+{
+    if (processorName.isEmpty())
+        return false;
+    const auto key = "(" + processorName + ")";
+    if (supportedProcessors.isNotEmpty())
+        return supportedProcessors.contains(key);
+    if (excludedProcessors.isNotEmpty())
+        return !excludedProcessors.contains(key);
+    return true;
+}
+
+const ZDSPModuleDefinition::FamilyFigures* ZDSPModuleDefinition::zgetFamily(int family) const
+{
+    return family >= 0 && family < familyCount ? &families[static_cast<size_t>(family)] : nullptr;
+}
+
+namespace
+{
+int memoryFigure(const std::array<int, ZDSPModuleDefinition::memoryKindCount>* figures, int memoryKind)
+{
+    if (figures == nullptr || memoryKind < 0 || memoryKind >= ZDSPModuleDefinition::memoryKindCount)
+        return 0;
+    return (*figures)[static_cast<size_t>(memoryKind)];
+}
+} // namespace
+
+bool ZDSPModuleDefinition::ZisChannelOnly(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr && figures->chOnly;
+}
+
+bool ZDSPModuleDefinition::ZisMipsHardcode(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr && figures->mipsHardcode;
+}
+
+bool ZDSPModuleDefinition::ZisDataMemoryHardcode(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr && figures->dmHardcode;
+}
+
+bool ZDSPModuleDefinition::ZisSingleMips(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr && figures->singleMips;
+}
+
+int ZDSPModuleDefinition::ZgetMipsBase(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr ? figures->mipsBase : 0;
+}
+
+int ZDSPModuleDefinition::ZgetMips1Ch(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr ? figures->mips1Ch : 0;
+}
+
+int ZDSPModuleDefinition::ZgetMipsAddCh(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr ? figures->mipsAddCh : 0;
+}
+
+int ZDSPModuleDefinition::ZgetPerCoreLimit(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr ? figures->perCoreLimit : 0;
+}
+
+int ZDSPModuleDefinition::ZgetSingleMipsGroup(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr ? figures->singleMipsGroup : 0;
+}
+
+int ZDSPModuleDefinition::ZgetSingleDataMemoryGroup(int family) const
+{
+    const auto* figures = zgetFamily(family);
+    return figures != nullptr ? figures->singleDmGroup : 0;
+}
+
+int ZDSPModuleDefinition::ZgetSingleDataMemoryBase(int family, int memoryKind) const
+{
+    const auto* figures = zgetFamily(family);
+    return memoryFigure(figures != nullptr ? &figures->singleDmBase : nullptr, memoryKind);
+}
+
+int ZDSPModuleDefinition::ZgetMemoryBase(int family, int memoryKind) const
+{
+    const auto* figures = zgetFamily(family);
+    return memoryFigure(figures != nullptr ? &figures->memBase : nullptr, memoryKind);
+}
+
+int ZDSPModuleDefinition::ZgetMemory1Ch(int family, int memoryKind) const
+{
+    const auto* figures = zgetFamily(family);
+    return memoryFigure(figures != nullptr ? &figures->mem1Ch : nullptr, memoryKind);
+}
+
+int ZDSPModuleDefinition::ZgetMemoryAddCh(int family, int memoryKind) const
+{
+    const auto* figures = zgetFamily(family);
+    return memoryFigure(figures != nullptr ? &figures->memAddCh : nullptr, memoryKind);
+}
