@@ -1,5 +1,6 @@
 #include "model/ZConnectivityComponent.h"
 
+#include "definitions/ZConnectivityObjectDefinition.h"
 #include "foundation/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZDanteChannelPoint.h"
@@ -278,6 +279,29 @@ bool ZConnectivityComponent::zloadCurrentFormat(const juce::XmlElement& element)
     return true;
 }
 
+void ZConnectivityComponent::zremoveOldLayoutPoint(ZIO* point, const char* caller)
+{
+    if (point == nullptr)
+        return;
+    juce::Array<ZLink*> wires(point->ZgetOutputLinks());
+    wires.addArray(point->ZgetInOutSourceLinks());
+    wires.addArray(point->ZgetInOutDestLinks());
+    if (point->ZgetInputLink() != nullptr)
+        wires.add(point->ZgetInputLink());
+    for (auto* wire : wires)
+    {
+        if (wire == nullptr)
+            continue;
+        zwriteSystemLog(ZLOG_WARNING, juce::String(caller) + ": Removing wire from component " +
+                                          juce::String(wire->ZgetSourceCompID()) + " point " +
+                                          juce::String(wire->ZgetSourceIndex()) + " to component " +
+                                          juce::String(wire->ZgetDestinationCompID()) + " point " +
+                                          juce::String(wire->ZgetDestinationIndex()) + ": its point no longer exists");
+    }
+    point->ZreleaseLinks();
+    delete point;
+}
+
 void ZConnectivityComponent::znumberDanteChannels(int inputLimit, int outputLimit)
 {
     for (auto [points, limit] : {std::pair{&inputPoints, inputLimit}, std::pair{&outputPoints, outputLimit}})
@@ -416,14 +440,6 @@ bool ZConnectivityComponent::ZdisconnectInOutDestPoint(int index, ZLink* link)
     return true;
 }
 
-ZIO* ZConnectivityComponent::zfindPointHoldingArrivingLink(const ZLink* link) const
-{
-    for (auto* point : inputPoints)
-        if (point != nullptr && point->zholdsArrivingLink(link))
-            return point;
-    return nullptr;
-}
-
 bool ZConnectivityComponent::ZmarkChangedDown(bool changedState)
 {
     bool anyChanged = zsetChanged(changedState);
@@ -476,7 +492,8 @@ ZIO* ZConnectivityComponent::zfindPropagationTwin(ZIO* requesting, ZIO* excluded
 
 bool ZConnectivityComponent::zsupportsPropagation() const
 {
-    return false;
+    const auto* connectivity = dynamic_cast<const ZConnectivityObjectDefinition*>(definition);
+    return connectivity != nullptr && connectivity->ZisSupportPropagate();
 }
 
 bool ZConnectivityComponent::ZcheckPropagatedLabel(int kind, ZIO* origin, ZIO* point, const juce::String& text,

@@ -78,8 +78,9 @@ public:
     ZLink* ZfindInOutSourceLink(juce::uint16 compID, int i, juce::uint16 destinationCompID, int destinationIndex) const;
     ZLink* ZfindOutputLink(juce::uint16 compID, int i, juce::uint16 destinationCompID, int destinationIndex) const;
 
-    // The input point that holds the link as an arriving link, or null.
-    ZIO* zfindPointHoldingArrivingLink(const ZLink* link) const;
+    // Takes away a point that has no place in a rebuilt layout: every wire it still has is logged
+    // (as a WARNING from caller) and released, then the point is deleted.
+    static void zremoveOldLayoutPoint(ZIO* point, const char* caller);
 
 protected:
     // Installs the element names of points (entry n of the three tables belongs together).

@@ -518,6 +518,7 @@ bool ZIO::ZaddInputLink(ZLink* link)
     if (link != nullptr && (inputLink == nullptr || inputLink == link))
     {
         inputLink = link;
+        link->zsetAttachedDestination(this);
         connected = true;
         return true;
     }
@@ -540,6 +541,7 @@ bool ZIO::ZaddInOutDestLink(ZLink* link)
     if (link == nullptr)
         return false;
     inOutDestLinks.add(link);
+    link->zsetAttachedDestination(this);
     connected = true;
     return true;
 }
@@ -602,7 +604,7 @@ bool ZIO::ZremoveInputLink(ZLink* link)
     if (link != nullptr && inputLink == link)
     {
         inputLink = nullptr;
-        zrecomputeConnected();
+        zletGoOfArrivingLink(link);
         return true;
     }
     logWithIndex(ZLOG_WARNING, "ZIO::ZremoveInputLink: Cannot remove input link for point : ", index);
@@ -623,7 +625,7 @@ bool ZIO::ZremoveInOutDestLink(ZLink* link)
         return false;
     }
     inOutDestLinks.removeAllInstancesOf(link);
-    zrecomputeConnected();
+    zletGoOfArrivingLink(link);
     return true;
 }
 
@@ -636,6 +638,13 @@ void ZIO::zforgetLink(ZLink* link)
     inOutDestLinks.removeAllInstancesOf(link);
     if (inputLink == link)
         inputLink = nullptr;
+    zletGoOfArrivingLink(link);
+}
+
+void ZIO::zletGoOfArrivingLink(ZLink* link)
+{
+    if (link->zgetAttachedDestination() == this && !zholdsArrivingLink(link))
+        link->zsetAttachedDestination(nullptr);
     zrecomputeConnected();
 }
 

@@ -166,6 +166,8 @@ protected:
     // The undo record of the point's document, or null.
     ZUndoRecordingServices* zgetUndoRecording();
     void zrecomputeConnected();
+    // Clears the link's attached end when it no longer arrives here, and the connected mark.
+    void zletGoOfArrivingLink(ZLink* link);
 
     int pointKind = 0;
     int direction = inputDirection;

@@ -46,6 +46,7 @@ void ZLink::ZobjectInitialize()
     destinationIndex = 0;
     sourceComponent = nullptr;
     destinationComponent = nullptr;
+    attachedDestination = nullptr;
     inOut = 0;
     startX = startY = endX = endY = 0;
     for (int i = 0; i < maximumRoutePoints; ++i)
@@ -303,20 +304,17 @@ void ZLink::ZreleaseLinks()
 {
     // Each end is let go where it actually holds the link: an in-out point may hold a link that
     // came from an output, and an input may hold one that came from an in-out point.
-    if (destinationComponent != nullptr)
+    if (auto* destination = attachedDestination)
     {
-        if (auto* destination = zgetAttachedDestination())
-        {
-            const bool asInOut = destination->ZgetInOutDestLinks().contains(this);
-            if (destinationComponent->ZgetInputPoint(destinationIndex) != destination)
-                destination->zforgetLink(this);
-            else if (asInOut)
-                destinationComponent->ZdisconnectInOutDestPoint(destinationIndex, this);
-            else
-                destinationComponent->ZdisconnectInputPoint(destinationIndex, this);
-        }
-        destinationComponent = nullptr;
+        const bool asInOut = destination->ZgetInOutDestLinks().contains(this);
+        if (destinationComponent == nullptr || destinationComponent->ZgetInputPoint(destinationIndex) != destination)
+            destination->zforgetLink(this);
+        else if (asInOut)
+            destinationComponent->ZdisconnectInOutDestPoint(destinationIndex, this);
+        else
+            destinationComponent->ZdisconnectInputPoint(destinationIndex, this);
     }
+    destinationComponent = nullptr;
     if (sourceComponent != nullptr)
     {
         auto* owner = dynamic_cast<ZIO*>(parent);
@@ -382,13 +380,7 @@ bool ZLink::ZreConnectLinks()
         return true;
 
     if (destinationComponent != nullptr && destinationComponent != found)
-    {
         zwriteSystemLog(ZLOG_WARNING, "ZLink::ZreConnectLinks: Reconnecting with a different destination object");
-        // The old end must not keep pointing at this link.
-        if (auto* oldEnd = zgetAttachedDestination())
-            oldEnd->zforgetLink(this);
-        destinationComponent = nullptr;
-    }
 
     auto* point = found->ZgetInputPoint(destinationIndex);
     if (point == nullptr)
@@ -397,6 +389,12 @@ bool ZLink::ZreConnectLinks()
                         "ZLink::ZreConnectLinks: Cannot get point. Error connecting inputs for destination object :" +
                             juce::String(destinationCompID));
         return false;
+    }
+    // A link arrives at one point only: an old end lets go of it first.
+    if (attachedDestination != nullptr && attachedDestination != point)
+    {
+        attachedDestination->zforgetLink(this);
+        destinationComponent = nullptr;
     }
 
     switch (point->ZgetDirection())
@@ -455,16 +453,6 @@ ZIO* ZLink::ZgetSourceIO() const
 ZIO* ZLink::ZgetDestinationIO() const
 {
     return destinationComponent != nullptr ? destinationComponent->ZgetInputPoint(destinationIndex) : nullptr;
-}
-
-ZIO* ZLink::zgetAttachedDestination() const
-{
-    if (destinationComponent == nullptr)
-        return nullptr;
-    auto* point = ZgetDestinationIO();
-    if (point != nullptr && point->zholdsArrivingLink(this))
-        return point;
-    return destinationComponent->zfindPointHoldingArrivingLink(this);
 }
 
 void ZLink::zforgetComponents()

@@ -55,8 +55,10 @@ public:
 
     ZIO* ZgetSourceIO() const;
     ZIO* ZgetDestinationIO() const;
-    // The destination point that holds this link, or null when it is attached nowhere.
-    ZIO* zgetAttachedDestination() const;
+    // The destination point that holds this link, or null when it is attached nowhere. Kept by the
+    // points as they take and let go of the link.
+    ZIO* zgetAttachedDestination() const { return attachedDestination; }
+    void zsetAttachedDestination(ZIO* point) { attachedDestination = point; }
 
     void ZsetSourceIndex(int newIndex);
     void ZsetDestinationIndex(int newIndex);
@@ -115,6 +117,7 @@ private:
     int destinationIndex = 0;
     ZConnectivityComponent* sourceComponent = nullptr;
     ZConnectivityComponent* destinationComponent = nullptr;
+    ZIO* attachedDestination = nullptr;
     int inOut = 0;
     int startX = 0;
     int startY = 0;
