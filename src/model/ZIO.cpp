@@ -89,6 +89,7 @@ void ZIO::ZobjectInitialize()
     pointGroup = 0;
     groupInstance = 0;
     cardSlot = -1;
+    cardSource = -1;
     connected = false;
     ZComponent::ZobjectInitialize();
 }
@@ -112,6 +113,7 @@ void ZIO::ZobjectClone(ZBaseObject* target, int option)
     point->pointGroup = pointGroup;
     point->groupInstance = groupInstance;
     point->cardSlot = cardSlot;
+    point->cardSource = cardSource;
     point->connected = connected;
 
     if (option == 0)

@@ -135,6 +135,10 @@ public:
     void ZsetGroupInstance(int instance) { groupInstance = instance; }
     int ZgetCardSlot() const { return cardSlot; }
     void ZsetCardSlot(int slot) { cardSlot = slot; }
+    // Which card of a card-based device made the point, in that device's own numbering; -1 when
+    // not known (a point read from a file). Not stored.
+    int ZgetCardSource() const { return cardSource; }
+    void ZsetCardSource(int source) { cardSource = source; }
     bool ZisConnected() const { return connected; }
     juce::uint32 ZgetDrawingTextColour() const { return drawingTextColour; }
     void ZsetHighlightedDrawingTextColour() { drawingTextColour = 0xFF00EE33; }
@@ -183,6 +187,7 @@ protected:
     int pointGroup = 0;
     int groupInstance = 0;
     int cardSlot = -1;
+    int cardSource = -1;
     bool connected = false;
     juce::uint32 drawingTextColour = 0xFFFFFFFF;
 

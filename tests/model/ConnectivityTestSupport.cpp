@@ -1,5 +1,7 @@
 #include "ConnectivityTestSupport.h"
 
+#include "definitions/ZDefinitionLibraryManager.h"
+#include "definitions/ZIOBoardDefinition.h"
 #include "foundation/ZSystemLog.h"
 #include "model/ModelNameConstants.h"
 #include "model/ModelXmlWriting.h"
@@ -251,4 +253,19 @@ bool zreconnectAll(TestContainer& container)
         if (auto* component = dynamic_cast<ZConnectivityComponent*>(container.zchild(i)))
             result = component->ZreConnectComponentLinks() && result;
     return result;
+}
+
+void zdefineTestBoard(int id, const juce::String& name, const juce::String& attributes,
+                      const juce::String& ioAttributes)
+{
+    auto* library =
+        ZDefinitionLibraryManager::zgetInstance().zgetLibrary(ZDefinitionLibraryManager::ioBoardLibraryKind);
+    library->ZremoveDefinitionByID(id);
+    const auto text = "<DEFINITION ID=\"" + juce::String(id) + "\" NAME=\"" + name + "\" DESC=\"Card " + name + "\" " +
+                      attributes + "><IO " + ioAttributes + "/></DEFINITION>";
+    auto element = juce::parseXML(text);
+    ASSERT_NE(element, nullptr) << text;
+    auto* board = new ZIOBoardDefinition();
+    ASSERT_EQ(board->ZloadXML(element.get()), id);
+    library->zaddDefinition(board);
 }

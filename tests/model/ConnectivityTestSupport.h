@@ -93,6 +93,11 @@ public:
 TestConnectivity* zaddTestComponent(TestContainer& container, juce::uint16 compID,
                                     int objectID = ConnectivityTestIDs::systemComponent);
 
+// Puts an I/O board entry read through the definition's own reader into the catalogue, replacing an
+// earlier one of the same id: <DEFINITION ID=... NAME=...> with the given attributes and IO element.
+void zdefineTestBoard(int id, const juce::String& name, const juce::String& attributes,
+                      const juce::String& ioAttributes = {});
+
 // Lets a container reconnect every wire after it was read, as the document does.
 bool zreconnectAll(TestContainer& container);
 
