@@ -417,3 +417,29 @@ TEST_F(EditingFixture, LoopsAreAskedOfTheDestination)
     EXPECT_TRUE(x->ZgetOutputPoint(0)->ZeditLabel(1, "Ring", true));
     EXPECT_EQ(y->ZgetInputPoint(0)->ZgetLabel(), "Ring");
 }
+
+TEST_F(EditingFixture, ListenersAreToldFromTheLastAddedToTheFirst)
+{
+    struct Ordered : RecordingIOListener
+    {
+        Ordered(juce::StringArray& sharedLog, const char* listenerName) : log(sharedLog), name(listenerName) {}
+        void ZIONewOutputSourceLinkCreatedHandler(ZLink*, juce::uint16, int, juce::uint16, int) override
+        {
+            log.add(name);
+        }
+        juce::StringArray& log;
+        const char* name;
+    };
+    juce::StringArray order;
+    Ordered first(order, "first"), second(order, "second");
+    auto* output = a->ZgetOutputPoint(0);
+    output->ZaddIOListener(&first);
+    output->ZaddIOListener(&second);
+    output->ZaddIOListener(&first); // already there
+    output->ZcreateNewOutputLink(1, 0, 2, 0);
+    EXPECT_EQ(order, juce::StringArray({"second", "first"}));
+    output->ZremoveIOListener(&second);
+    output->ZcreateNewOutputLink(1, 0, 2, 1);
+    EXPECT_EQ(order, juce::StringArray({"second", "first", "first"}));
+    output->ZremoveIOListener(&first);
+}

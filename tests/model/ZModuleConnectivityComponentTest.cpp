@@ -379,3 +379,29 @@ TEST(ZModuleConnectivityComponent, LabelsPropagateThroughModulesAndStopAfterARin
     EXPECT_EQ(x->ZgetInputPoint(0)->ZgetLabel(), "Ring");
     EXPECT_EQ(y->ZgetOutputPoint(0)->ZgetLabel(), "Ring");
 }
+
+TEST(ZModuleConnectivityComponent, AWiredModuleSavesLoadsAndSavesTheSame)
+{
+    defineModule(firstModuleID, mixerLayout);
+    registerModules();
+    auto document = zmakeTestObject<TestContainer>(ModelTestIDs::container);
+    auto* source = zaddTestComponent(*document, 1, ConnectivityTestIDs::dspModule);
+    auto* mixer = addModule(*document, 2, firstModuleID);
+    setProperty(*mixer, 10, 3);
+    setProperty(*mixer, 11, 2);
+    source->ZgetOutputPoint(0)->ZcreateNewOutputLink(1, 0, 2, 3);
+    mixer->ZgetOutputPoint(1)->ZcreateNewOutputLink(2, 1, 1, 1);
+    mixer->ZgetInputPoint(5)->ZsetUserLabel("Band");
+
+    const auto first = zsaveElement(*document, "DOCUMENT");
+    EXPECT_TRUE(first.contains(" NUM_IN=\"3\" NUM_OUT=\"2\""));
+    auto loaded = zloadElement(first);
+    auto* copy = dynamic_cast<TestContainer*>(loaded.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(zreconnectAll(*copy));
+    EXPECT_EQ(zsaveElement(*copy, "DOCUMENT"), first);
+    auto* reread = dynamic_cast<TestModule*>(copy->zchild(1));
+    ASSERT_NE(reread, nullptr);
+    EXPECT_NE(reread->ZgetInputPoint(3)->ZgetInputLink(), nullptr);
+    EXPECT_EQ(reread->ZgetInputPoint(5)->ZgetLabel(), "Band");
+}
