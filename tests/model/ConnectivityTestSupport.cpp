@@ -75,9 +75,9 @@ void zregisterConnectivityTestRows()
         for (int id = ConnectivityTestIDs::systemComponent; id <= ConnectivityTestIDs::loopCheckingComponent; ++id)
             zaddTestDefinition(id, "TEST_CONNECTIVITY_" + juce::String(id), "Test connectivity");
 
-        using Spec = TestConnectivity::PointSpec;
+        using Entry = TestConnectivity::PointEntry;
         auto& layouts = TestConnectivity::zlayouts();
-        const std::vector<Spec> system = {{4, 0}, {4, 0}, {9, 2}, {4, 1}, {4, 1}};
+        const std::vector<Entry> system = {{4, 0}, {4, 0}, {9, 2}, {4, 1}, {4, 1}};
         layouts[ConnectivityTestIDs::systemComponent] = system;
         layouts[ConnectivityTestIDs::designedDevice] = system;
         layouts[ConnectivityTestIDs::loopCheckingComponent] = system;
@@ -145,9 +145,9 @@ bool TestLink::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* c
            zwriteXMLText(stream, "\n</" + tag + ">");
 }
 
-std::map<int, std::vector<TestConnectivity::PointSpec>>& TestConnectivity::zlayouts()
+std::map<int, std::vector<TestConnectivity::PointEntry>>& TestConnectivity::zlayouts()
 {
-    static std::map<int, std::vector<PointSpec>> layouts;
+    static std::map<int, std::vector<PointEntry>> layouts;
     return layouts;
 }
 
@@ -176,13 +176,13 @@ bool TestConnectivity::ZreConstructIOPointsFromDefinition()
     ++rebuildCalls;
     const auto& layout = zlayouts()[objectID];
     int positions[2] = {0, 0};
-    for (const auto& spec : layout)
+    for (const auto& entry : layout)
     {
-        const bool isOutput = spec.direction == ZIO::outputDirection;
+        const bool isOutput = entry.direction == ZIO::outputDirection;
         auto& points = isOutput ? outputPoints : inputPoints;
         int& p = positions[isOutput ? 1 : 0];
         auto* old = points[p];
-        if (old != nullptr && old->ZgetPointKind() == spec.kind && old->ZgetDirection() == spec.direction)
+        if (old != nullptr && old->ZgetPointKind() == entry.kind && old->ZgetDirection() == entry.direction)
         {
             ++p;
             continue;
@@ -193,8 +193,8 @@ bool TestConnectivity::ZreConstructIOPointsFromDefinition()
             points.set(p, nullptr);
             delete old;
         }
-        auto* point = dynamic_cast<ZIO*>(ZcreateObject(280000 + spec.kind, this));
-        point->ZsetDirection(spec.direction);
+        auto* point = dynamic_cast<ZIO*>(ZcreateObject(280000 + entry.kind, this));
+        point->ZsetDirection(entry.direction);
         point->ZsetIndex(p);
         if (p < points.size())
             points.set(p, point);

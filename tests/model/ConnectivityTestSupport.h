@@ -72,7 +72,7 @@ public:
 class TestConnectivity : public ZConnectivityComponent
 {
 public:
-    struct PointSpec
+    struct PointEntry
     {
         int kind;
         int direction;
@@ -83,7 +83,7 @@ public:
     bool ZisLoopFree(ZConnectivityComponent* component, int value1, int value2) override;
 
     // The layout the rebuild makes for an object id.
-    static std::map<int, std::vector<PointSpec>>& zlayouts();
+    static std::map<int, std::vector<PointEntry>>& zlayouts();
 
     int rebuildCalls = 0;
 };
