@@ -19,16 +19,20 @@ extern const juce::String zLogicBlockPointCodesIn[3];
 extern const juce::String zLogicBlockPointCodesOut[3];
 extern const juce::String zLogicBlockPointCodesInOut[3];
 
-// System components. Index 5 of the input and in-out tables repeats index 4, and index 10 of the
-// input table reads "SUSB_OUT": the names stored in existing definitions.
+// System components.
 extern const juce::String zSystemComponentPointCodesIn[11];
 extern const juce::String zSystemComponentPointCodesOut[11];
 extern const juce::String zSystemComponentPointCodesInOut[11];
 
-// Designed devices; index 5 of the input and in-out tables repeats index 4 as well.
+// Designed devices.
 extern const juce::String zDesignedDevicePointCodesIn[11];
 extern const juce::String zDesignedDevicePointCodesOut[11];
 extern const juce::String zDesignedDevicePointCodesInOut[11];
+
+// The names of the 21 point kinds, as bill-of-material lines and card point labels show them.
+extern const juce::String zPointKindNames[21];
+// The name of a point kind; the empty text outside 0 to 20.
+const juce::String& zgetPointKindName(int pointKind);
 
 // The shared empty text of view objects, designed devices and device I/O cards.
 extern const juce::String zEmptyModelString;

@@ -5,23 +5,26 @@
 
 class ZBaseObject;
 class ZDeviceID;
+class ZObjectDefinition;
 class ZObjectPropertyTable;
 
 // The common none value of object ids and view object ids: no class, no on-screen twin.
 constexpr int zNoObjectID = 9999999;
 
 // What a new object is made for, handed to the constructors that take it: the model object a view
-// object mirrors, the container an editor shows, the proxy a found device holds (all objects), or
-// the device identity a proxy is made from.
+// object mirrors, the container an editor shows, the proxy a found device holds (all objects), the
+// device identity a proxy is made from, or the catalogue entry a device I/O card is made from.
 struct ZObjectSource
 {
     ZObjectSource() = default;
     ZObjectSource(std::nullptr_t) {}
     ZObjectSource(ZBaseObject* sourceObject) : object(sourceObject) {}
     ZObjectSource(ZDeviceID* sourceDeviceID) : deviceID(sourceDeviceID) {}
+    ZObjectSource(ZObjectDefinition* sourceDefinition) : definition(sourceDefinition) {}
 
     ZBaseObject* object = nullptr;
     ZDeviceID* deviceID = nullptr;
+    ZObjectDefinition* definition = nullptr;
 };
 
 // The root of every object the object factory builds: design objects, their on-screen twins,

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 class ZBaseObject;
+class ZIO;
 
 // What the design objects ask of the container half of an object (the base container implements
 // it): a design object that is also a container carries its size and children through loading,
@@ -42,4 +43,12 @@ public:
 
     // Whether the container's kind has its bit in the mask (bit 0: the project).
     virtual bool ZisContainerTypeInMask(juce::uint32 mask) const = 0;
+
+    // The child with that component id, or null. A link finds both of its components through the
+    // container that is its delegate.
+    virtual ZBaseObject* ZgetChildByCompID(juce::uint16 compID) = 0;
+
+    // Whether no output point of the connectivity children, other than skipPoint, carries a tagged
+    // link of that name (ZConnectivityComponent::ZisLinkTagNameFree on each child).
+    virtual bool ZcheckLinkTagNameUnique(const juce::String& name, ZIO* skipPoint) = 0;
 };

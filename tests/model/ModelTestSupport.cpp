@@ -2,8 +2,12 @@
 
 #include "definitions/ZControlDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
+#include "foundation/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
+#include "model/ZConnectivityComponent.h"
 #include "model/ZDragableComponent.h"
+#include "model/ZIO.h"
+#include "model/ZLink.h"
 #include "model/ZObjectFactory.h"
 
 namespace
@@ -76,7 +80,120 @@ void zaddTestDefinition(int id, const juce::String& name, const juce::String& de
 
 TestContainer::~TestContainer()
 {
+    for (auto& entry : undoEntries)
+    {
+        if (entry.owned)
+            delete entry.object;
+        else if (auto* component = dynamic_cast<ZComponent*>(entry.object))
+            component->ZremoveComponentDestroyedListener(this);
+    }
+    undoEntries.clear();
     children.clear(true);
+}
+
+ZBaseObject* TestContainer::ZgetChildByCompID(juce::uint16 compID)
+{
+    for (auto* child : children)
+        if (child->ZgetCompID() == compID)
+            return child;
+    return nullptr;
+}
+
+bool TestContainer::ZcheckLinkTagNameUnique(const juce::String& name, ZIO* skipPoint)
+{
+    for (auto* child : children)
+        if (auto* component = dynamic_cast<ZConnectivityComponent*>(child))
+            if (!component->ZisLinkTagNameFree(name, skipPoint))
+                return false;
+    return true;
+}
+
+void TestContainer::ZpushUndoStart()
+{
+    if (recordingSuspended)
+        return;
+    if (!undoEntries.empty() && undoEntries.back().kind == ZUndoKind::groupStart)
+        return;
+    undoEntries.push_back({ZUndoKind::groupStart, nullptr, false});
+}
+
+void TestContainer::ZpushUndoBuffer(ZUndoKind kind, ZBaseObject* object)
+{
+    if (recordingSuspended)
+        return;
+    if (object == nullptr)
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZUndoableContainer::ZpushUndoBuffer: Trying to push in empty object. Ignored!");
+        return;
+    }
+    if (kind == ZUndoKind::deleted)
+    {
+        object->ZsetUndoCopy(true);
+        undoEntries.push_back({kind, object, true});
+        return;
+    }
+    undoEntries.push_back({kind, object, false});
+    if (auto* component = dynamic_cast<ZComponent*>(object))
+        component->ZaddComponentDestroyedListener(this);
+}
+
+void TestContainer::ZcomponentDestroyedCallback(ZComponent* component)
+{
+    for (auto& entry : undoEntries)
+        if (!entry.owned && entry.object == component)
+            entry.object = nullptr;
+}
+
+int TestContainer::znumUndoObjects() const
+{
+    int count = 0;
+    for (const auto& entry : undoEntries)
+        if (entry.kind != ZUndoKind::groupStart)
+            ++count;
+    return count;
+}
+
+bool TestContainer::zundoLastGroup()
+{
+    ZUndoRecordingSuspender suspender(this);
+    bool result = true;
+    while (!undoEntries.empty())
+    {
+        const auto entry = undoEntries.back();
+        undoEntries.pop_back();
+        if (entry.kind == ZUndoKind::groupStart)
+            break;
+        auto* link = dynamic_cast<ZLink*>(entry.object);
+        if (link == nullptr)
+        {
+            result = false;
+            continue;
+        }
+        if (!entry.owned)
+            link->ZremoveComponentDestroyedListener(this);
+        auto* source = link->ZreObtainSourceDestintaionIOObject();
+        if (entry.kind == ZUndoKind::added)
+        {
+            if (source == nullptr)
+                result = false;
+            else if (source->ZgetDirection() == ZIO::outputDirection)
+                source->ZdeleteOutputLink(link);
+            else
+                source->ZdeleteInOutSourceLink(link);
+            continue;
+        }
+        // A deleted link goes back; the entry gives it up only when its point took it.
+        ZLink* back = nullptr;
+        if (source != nullptr)
+            back = source->ZgetDirection() == ZIO::outputDirection ? source->ZreConnectRemovedOutputLink(link)
+                                                                   : source->ZreConnectRemovedInputAndOutputLink(link);
+        if (back == nullptr)
+        {
+            delete link;
+            result = false;
+        }
+    }
+    return result;
 }
 
 void TestContainer::zadoptChild(ZBaseObject* child)

@@ -35,15 +35,28 @@ void zregisterModelTestRows();
 void zaddTestDefinition(int id, const juce::String& name, const juce::String& description, bool quentaOnly = false);
 
 // A container as the model sees it: children in a list, an optional name registry, a settable
-// drawing-page mark, and a record of what the model asked of it.
-class TestContainer : public ZNamedComponent, public ZContainerServices, public ZUndoRecordingServices
+// drawing-page mark, an undo record that keeps link entries as the real one does, and a record of
+// what the model asked of it.
+class TestContainer : public ZNamedComponent,
+                      public ZContainerServices,
+                      public ZUndoRecordingServices,
+                      public ZComponentDestroyedListener
 {
 public:
+    struct UndoEntry
+    {
+        ZUndoKind kind;
+        ZBaseObject* object;
+        bool owned;
+    };
+
     TestContainer() = default;
     explicit TestContainer(bool isProject) : project(isProject) {}
     ~TestContainer() override;
 
     void zadoptChild(ZBaseObject* child);
+    // Drops a child from the list without touching it (it is gone already).
+    void zforgetChild(ZBaseObject* child) { children.removeObject(child, false); }
     int znumChildren() const { return children.size(); }
     ZBaseObject* zchild(int index) const { return children[index]; }
 
@@ -61,6 +74,19 @@ public:
     bool ZisContainerTypeInMask(juce::uint32 mask) const override { return project && (mask & 1u) != 0; }
     void ZsuspendUndoRecording() override { ++suspendCalls, recordingSuspended = true; }
     void ZresumeUndoRecording() override { ++resumeCalls, recordingSuspended = false; }
+    ZBaseObject* ZgetChildByCompID(juce::uint16 compID) override;
+    bool ZcheckLinkTagNameUnique(const juce::String& name, ZIO* skipPoint) override;
+    void ZpushUndoStart() override;
+    void ZpushUndoBuffer(ZUndoKind kind, ZBaseObject* object) override;
+    void ZcomponentDestroyedCallback(ZComponent* component) override;
+
+    // Undoes the last group of link entries the way the document's undo does: an added link is
+    // deleted again, a deleted one is put back at its source point. Recording is off meanwhile.
+    bool zundoLastGroup();
+    // The entries that are not group starts.
+    int znumUndoObjects() const;
+
+    std::vector<UndoEntry> undoEntries;
 
     int containerWidth = 3000;
     int containerHeight = 2000;

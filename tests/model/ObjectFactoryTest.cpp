@@ -143,6 +143,12 @@ TEST(ObjectFactoryTable, WalkEveryRow)
 
                 ZObjectFactoryRow registered;
                 ASSERT_TRUE(zfindObjectFactoryRow(id, registered));
+                // Stand-ins the connectivity tests register for classes of later libraries.
+                if (registered.className.startsWith("Test"))
+                {
+                    notRegistered.addIfNotAlreadyThere(row.className);
+                    continue;
+                }
                 EXPECT_EQ(registered.className, row.className) << id;
                 EXPECT_EQ(registered.viewObjectID, row.viewObjectID) << id;
                 EXPECT_EQ(registered.ownNames, row.ownNames) << id;

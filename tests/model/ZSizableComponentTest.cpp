@@ -17,6 +17,10 @@ bool setProperty(ZBaseObject& object, int number, const juce::var& value)
 struct OriginListener : ZDXFDrawingListener
 {
     void ZdocumentOriginChanged(int x, int y) override { origins.add({x, y}); }
+    juce::Point<int> ZgetDocumentOrigin() const override
+    {
+        return origins.isEmpty() ? juce::Point<int>() : origins.getLast();
+    }
     juce::Array<juce::Point<int>> origins;
 };
 
