@@ -1,11 +1,53 @@
 #include "app/Zerazav.h"
 
+#include "definitions/ZDefinitionLibraryManager.h"
+#include "foundation/ZEditionTables.h"
+#include "foundation/ZSystemLog.h"
+#include "foundation/ZSystemSettings.h"
+#include "localisation/TextTables.h"
+#include "ui/DialogRegistry.h"
+#include "ui/SystemStartup.h"
+
 Zerazav::Zerazav()
 {
+    // The application-wide environment comes first: edition, data folder, settings, look-and-feel.
+    zselectEditionNine();
+    zsetDefaultSystemSettings();
+    zinitialiseSystem("Tarnet", "Tarnet Zerazav");
+    auto& settings = zgetSystemSettings();
+    settings.region = 1;
+    zwriteSystemLog(ZLOG_INFO, "Zerazav->Zerazav: Starting Tarnet System");
+
+    if (settings.lookAndFeel != nullptr)
+    {
+        juce::Desktop::getInstance().setDefaultLookAndFeel(settings.lookAndFeel.get());
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            juce::Desktop::getInstance().getComponent(i)->sendLookAndFeelChange();
+    }
+
+    // Until the start-up sequence runs its build step, the built-in catalogues are loaded here,
+    // so designs can be built from the first moment.
+    ZDefinitionLibraryManager::zgetInstance().zloadBuiltInCatalogues();
+
+    startupLabel = std::make_unique<juce::Label>("Startup", juce::String());
+    startupLabel->setFont(juce::Font(30.0f));
+    startupLabel->setText(zgetMessageText(20), juce::dontSendNotification);
+    startupLabel->setJustificationType(juce::Justification::centred);
+    addAndMakeVisible(*startupLabel);
+
     setSize(800, 600);
+    tooltipWindow = std::make_unique<juce::TooltipWindow>();
 }
 
-Zerazav::~Zerazav() = default;
+Zerazav::~Zerazav()
+{
+    zdestroyAllDialogs();
+    auto& settings = zgetSystemSettings();
+    settings.zsaveSystemSettings();
+    // The framework must not keep pointing at a look-and-feel that goes with the settings.
+    juce::Desktop::getInstance().setDefaultLookAndFeel(nullptr);
+    zwriteSystemLog(ZLOG_INFO, "Zerazav->~Zerazav: Exiting Zerazav Application");
+}
 
 bool Zerazav::zprepareShutdown()
 {
@@ -16,7 +58,7 @@ bool Zerazav::zprepareShutdown()
     shutdownLabel->setColour(juce::Label::textColourId, juce::Colour(0xffffffff));
     shutdownLabel->setFont(juce::Font(30.0f));
     shutdownLabel->setJustificationType(juce::Justification::centred);
-    shutdownLabel->setText("Shutting down application... ", juce::dontSendNotification);
+    shutdownLabel->setText(zgetMessageText(21), juce::dontSendNotification);
     shutdownLabel->setBounds(0, 0, getWidth(), getHeight());
     addAndMakeVisible(*shutdownLabel);
     return true;
@@ -24,6 +66,8 @@ bool Zerazav::zprepareShutdown()
 
 void Zerazav::resized()
 {
+    if (startupLabel != nullptr)
+        startupLabel->setBounds(getLocalBounds());
     if (shutdownLabel != nullptr)
         shutdownLabel->setBounds(getLocalBounds());
 }

@@ -2,8 +2,9 @@
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
-// The one component that fills the main window. For now it only holds what the window hands it
-// and agrees to every shut-down; views, panels, menus and the start-up sequence come later.
+// The one component that fills the main window. For now it prepares the application-wide
+// environment, holds what the window hands it and agrees to every shut-down; views, panels,
+// menus and the start-up sequence come later.
 class Zerazav : public juce::Component, public juce::ApplicationCommandTarget
 {
 public:
@@ -27,7 +28,9 @@ public:
     juce::String commandLineProjectPath;                       // opened at the end of the start-up
 
 private:
+    std::unique_ptr<juce::Label> startupLabel;
     std::unique_ptr<juce::Label> shutdownLabel;
+    std::unique_ptr<juce::TooltipWindow> tooltipWindow;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Zerazav)
 };
