@@ -154,94 +154,89 @@ const ZDSPModuleDefinition::FamilyFigures* ZDSPModuleDefinition::zgetFamily(int 
 
 namespace
 {
-int memoryFigure(const std::array<int, ZDSPModuleDefinition::memoryKindCount>* figures, int memoryKind)
+// One figure of a family; false or 0 without the family.
+template <typename Figures, typename Value> Value familyFigure(const Figures* figures, Value Figures::*field)
+{
+    return figures != nullptr ? figures->*field : Value{};
+}
+
+// One memory kind's figure of a family; 0 without the family or outside the kinds.
+template <typename Figures>
+int memoryFigure(const Figures* figures, std::array<int, ZDSPModuleDefinition::memoryKindCount> Figures::*field,
+                 int memoryKind)
 {
     if (figures == nullptr || memoryKind < 0 || memoryKind >= ZDSPModuleDefinition::memoryKindCount)
         return 0;
-    return (*figures)[static_cast<size_t>(memoryKind)];
+    return (figures->*field)[static_cast<size_t>(memoryKind)];
 }
 } // namespace
 
 bool ZDSPModuleDefinition::ZisChannelOnly(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr && figures->chOnly;
+    return familyFigure(zgetFamily(family), &FamilyFigures::chOnly);
 }
 
 bool ZDSPModuleDefinition::ZisMipsHardcode(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr && figures->mipsHardcode;
+    return familyFigure(zgetFamily(family), &FamilyFigures::mipsHardcode);
 }
 
 bool ZDSPModuleDefinition::ZisDataMemoryHardcode(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr && figures->dmHardcode;
+    return familyFigure(zgetFamily(family), &FamilyFigures::dmHardcode);
 }
 
 bool ZDSPModuleDefinition::ZisSingleMips(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr && figures->singleMips;
+    return familyFigure(zgetFamily(family), &FamilyFigures::singleMips);
 }
 
 int ZDSPModuleDefinition::ZgetMipsBase(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->mipsBase : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::mipsBase);
 }
 
 int ZDSPModuleDefinition::ZgetMips1Ch(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->mips1Ch : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::mips1Ch);
 }
 
 int ZDSPModuleDefinition::ZgetMipsAddCh(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->mipsAddCh : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::mipsAddCh);
 }
 
 int ZDSPModuleDefinition::ZgetPerCoreLimit(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->perCoreLimit : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::perCoreLimit);
 }
 
 int ZDSPModuleDefinition::ZgetSingleMipsGroup(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->singleMipsGroup : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::singleMipsGroup);
 }
 
 int ZDSPModuleDefinition::ZgetSingleDataMemoryGroup(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->singleDmGroup : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::singleDmGroup);
 }
 
 int ZDSPModuleDefinition::ZgetSingleDataMemoryBase(int family, int memoryKind) const
 {
-    const auto* figures = zgetFamily(family);
-    return memoryFigure(figures != nullptr ? &figures->singleDmBase : nullptr, memoryKind);
+    return memoryFigure(zgetFamily(family), &FamilyFigures::singleDmBase, memoryKind);
 }
 
 int ZDSPModuleDefinition::ZgetMemoryBase(int family, int memoryKind) const
 {
-    const auto* figures = zgetFamily(family);
-    return memoryFigure(figures != nullptr ? &figures->memBase : nullptr, memoryKind);
+    return memoryFigure(zgetFamily(family), &FamilyFigures::memBase, memoryKind);
 }
 
 int ZDSPModuleDefinition::ZgetMemory1Ch(int family, int memoryKind) const
 {
-    const auto* figures = zgetFamily(family);
-    return memoryFigure(figures != nullptr ? &figures->mem1Ch : nullptr, memoryKind);
+    return memoryFigure(zgetFamily(family), &FamilyFigures::mem1Ch, memoryKind);
 }
 
 int ZDSPModuleDefinition::ZgetMemoryAddCh(int family, int memoryKind) const
 {
-    const auto* figures = zgetFamily(family);
-    return memoryFigure(figures != nullptr ? &figures->memAddCh : nullptr, memoryKind);
+    return memoryFigure(zgetFamily(family), &FamilyFigures::memAddCh, memoryKind);
 }
