@@ -18,6 +18,28 @@ bool zreadDefinitionFlag(const juce::XmlElement& element, juce::StringRef attrib
     return element.getStringAttribute(attributeName) == "TRUE";
 }
 
+juce::StringArray zmakeNumberedDefinitionNames(const char* prefix, int first, int last)
+{
+    juce::StringArray names;
+    for (int n = first; n <= last; ++n)
+        names.add(prefix + juce::String(n));
+    return names;
+}
+
+void zappendDefinitionChoice(int count, juce::Array<int>& choices, juce::StringArray& texts)
+{
+    choices.add(count);
+    texts.add(juce::String(count));
+}
+
+void zreadDefinitionChoiceFlags(const juce::XmlElement& element, const juce::StringArray& names,
+                                juce::Array<int>& choices, juce::StringArray& texts)
+{
+    for (int n = 1; n <= names.size(); ++n)
+        if (zreadDefinitionFlag(element, names[n - 1]))
+            zappendDefinitionChoice(n, choices, texts);
+}
+
 bool zhasDefinitionTag(const juce::XmlElement& element, juce::StringRef tagName)
 {
     return element.getTagName().equalsIgnoreCase(tagName);

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <array>
+#include <cstddef>
 #include <limits>
 
 // Small readers and writers shared by the definition kinds.
@@ -17,6 +19,27 @@ bool zhasDefinitionTag(const juce::XmlElement& element, juce::StringRef tagName)
 // not items. At most maxItems items are read. A missing or blank attribute gives no items.
 juce::Array<int> zreadDefinitionIntegerList(const juce::XmlElement& element, juce::StringRef attributeName,
                                             int maxItems = std::numeric_limits<int>::max());
+
+// Reads a number list attribute (as above) into the first figures of the array; figures past the
+// end of the list keep their values.
+template <std::size_t N>
+void zreadDefinitionIntegerArray(const juce::XmlElement& element, juce::StringRef attributeName,
+                                 std::array<int, N>& figures)
+{
+    const auto items = zreadDefinitionIntegerList(element, attributeName, static_cast<int>(N));
+    for (int n = 0; n < items.size(); ++n)
+        figures[static_cast<std::size_t>(n)] = items[n];
+}
+
+// The attribute names prefix + first .. prefix + last ("IN_1", "IN_2", ...).
+juce::StringArray zmakeNumberedDefinitionNames(const char* prefix, int first, int last);
+
+// Appends a count choice and its text to a definition's choice lists.
+void zappendDefinitionChoice(int count, juce::Array<int>& choices, juce::StringArray& texts);
+
+// Appends the choices 1 .. names.size() whose flag names[choice - 1] is set.
+void zreadDefinitionChoiceFlags(const juce::XmlElement& element, const juce::StringArray& names,
+                                juce::Array<int>& choices, juce::StringArray& texts);
 
 // Writes one attribute as a blank, the name, "=", and the value in double quotes (the value as
 // given: callers escape texts); false when the stream refused it.

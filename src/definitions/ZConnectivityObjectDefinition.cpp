@@ -7,30 +7,18 @@ namespace
 {
 const char* const directionNames[ZConnectivityObjectDefinition::directionCount] = {"IN", "OUT", "INOUT"};
 
-juce::StringArray makeChannelNames(const char* prefix)
-{
-    juce::StringArray names;
-    for (int n = 1; n <= ZConnectivityObjectDefinition::channelChoiceLimit; ++n)
-        names.add(prefix + juce::String(n));
-    return names;
-}
-
 const juce::StringArray& inputChannelNames()
 {
-    static const juce::StringArray names = makeChannelNames("IN_");
+    static const juce::StringArray names =
+        zmakeNumberedDefinitionNames("IN_", 1, ZConnectivityObjectDefinition::channelChoiceLimit);
     return names;
 }
 
 const juce::StringArray& outputChannelNames()
 {
-    static const juce::StringArray names = makeChannelNames("OUT_");
+    static const juce::StringArray names =
+        zmakeNumberedDefinitionNames("OUT_", 1, ZConnectivityObjectDefinition::channelChoiceLimit);
     return names;
-}
-
-void appendChoice(int count, juce::Array<int>& choices, juce::StringArray& texts)
-{
-    choices.add(count);
-    texts.add(juce::String(count));
 }
 } // namespace
 
@@ -108,30 +96,26 @@ void ZConnectivityObjectDefinition::zreadIOElement(const juce::XmlElement& io)
     if (zreadDefinitionFlag(io, "IN_1_TO_64"))
     {
         for (int n = 1; n <= 64; ++n)
-            appendChoice(n, inputChoices, inputChoiceTexts);
+            zappendDefinitionChoice(n, inputChoices, inputChoiceTexts);
     }
     else if (zreadDefinitionFlag(io, "IN_2_TO_64"))
     {
         for (int n = 2; n <= 64; ++n)
-            appendChoice(n, inputChoices, inputChoiceTexts);
+            zappendDefinitionChoice(n, inputChoices, inputChoiceTexts);
     }
     else
     {
-        for (int n = 1; n <= channelChoiceLimit; ++n)
-            if (zreadDefinitionFlag(io, inputChannelNames()[n - 1]))
-                appendChoice(n, inputChoices, inputChoiceTexts);
+        zreadDefinitionChoiceFlags(io, inputChannelNames(), inputChoices, inputChoiceTexts);
     }
 
     if (zreadDefinitionFlag(io, "OUT_1_TO_64"))
     {
         for (int n = 1; n <= 64; ++n)
-            appendChoice(n, outputChoices, outputChoiceTexts);
+            zappendDefinitionChoice(n, outputChoices, outputChoiceTexts);
     }
     else
     {
-        for (int n = 1; n <= channelChoiceLimit; ++n)
-            if (zreadDefinitionFlag(io, outputChannelNames()[n - 1]))
-                appendChoice(n, outputChoices, outputChoiceTexts);
+        zreadDefinitionChoiceFlags(io, outputChannelNames(), outputChoices, outputChoiceTexts);
     }
 }
 

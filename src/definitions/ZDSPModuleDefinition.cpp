@@ -10,48 +10,20 @@ namespace
 const char* const familyTags[ZDSPModuleDefinition::familyCount] = {"DSP_OSTREL_MIPS", "DSP_QUENTA_MIPS",
                                                                    "DSP_VENDRAL_MIPS"};
 
-juce::StringArray makeNumberedNames(const char* prefix, int last)
-{
-    juce::StringArray names;
-    for (int n = 1; n <= last; ++n)
-        names.add(prefix + juce::String(n));
-    return names;
-}
-
 const juce::StringArray& frequencyChoiceNames()
 {
-    static const juce::StringArray names = makeNumberedNames("FRQ_", ZDSPModuleDefinition::frequencyChoiceLimit);
+    static const juce::StringArray names =
+        zmakeNumberedDefinitionNames("FRQ_", 1, ZDSPModuleDefinition::frequencyChoiceLimit);
     return names;
 }
 
 const juce::StringArray& delayChoiceNames()
 {
-    static const juce::StringArray names = makeNumberedNames("DELAY_", ZDSPModuleDefinition::delayChoiceLimit);
+    static const juce::StringArray names =
+        zmakeNumberedDefinitionNames("DELAY_", 1, ZDSPModuleDefinition::delayChoiceLimit);
     return names;
 }
 
-std::array<int, ZDSPModuleDefinition::memoryKindCount> readMemoryFigures(const juce::XmlElement& element,
-                                                                         const char* attributeName)
-{
-    std::array<int, ZDSPModuleDefinition::memoryKindCount> figures{};
-    const auto items = zreadDefinitionIntegerList(element, attributeName, ZDSPModuleDefinition::memoryKindCount);
-    for (int kind = 0; kind < items.size(); ++kind)
-        figures[static_cast<size_t>(kind)] = items[kind];
-    return figures;
-}
-
-void readChoices(const juce::XmlElement& element, const juce::StringArray& names, juce::Array<int>& choices,
-                 juce::StringArray& texts)
-{
-    for (int n = 1; n <= names.size(); ++n)
-    {
-        if (zreadDefinitionFlag(element, names[n - 1]))
-        {
-            choices.add(n);
-            texts.add(juce::String(n));
-        }
-    }
-}
 } // namespace
 
 ZDSPModuleDefinition::ZDSPModuleDefinition() = default;
@@ -101,20 +73,20 @@ int ZDSPModuleDefinition::ZloadXML(const juce::XmlElement* element)
             figures.perCoreLimit = child->getIntAttribute("PER_CORE_LIMIT", 0);
             figures.singleMipsGroup = child->getIntAttribute("SINGLE_MIPS_GROUP", 0);
             figures.singleDmGroup = child->getIntAttribute("SINGLE_DM_GROUP", 0);
-            figures.singleDmBase = readMemoryFigures(*child, "SINGLE_DM_BASE");
-            figures.memBase = readMemoryFigures(*child, "MEM_BASE");
-            figures.mem1Ch = readMemoryFigures(*child, "MEM_1_CH");
-            figures.memAddCh = readMemoryFigures(*child, "MEM_ADD_CH");
+            zreadDefinitionIntegerArray(*child, "SINGLE_DM_BASE", figures.singleDmBase);
+            zreadDefinitionIntegerArray(*child, "MEM_BASE", figures.memBase);
+            zreadDefinitionIntegerArray(*child, "MEM_1_CH", figures.mem1Ch);
+            zreadDefinitionIntegerArray(*child, "MEM_ADD_CH", figures.memAddCh);
             families[static_cast<size_t>(family)] = figures;
         }
     }
 
     for (auto* child : element->getChildIterator())
         if (zhasDefinitionTag(*child, "DSP_FREQUENCY"))
-            readChoices(*child, frequencyChoiceNames(), frequencyChoices, frequencyChoiceTexts);
+            zreadDefinitionChoiceFlags(*child, frequencyChoiceNames(), frequencyChoices, frequencyChoiceTexts);
     for (auto* child : element->getChildIterator())
         if (zhasDefinitionTag(*child, "DSP_DELAY"))
-            readChoices(*child, delayChoiceNames(), delayChoices, delayChoiceTexts);
+            zreadDefinitionChoiceFlags(*child, delayChoiceNames(), delayChoices, delayChoiceTexts);
 
     // Both parameter kinds share one id space: DSP parameters first, then the control-side ones.
     for (auto* child : element->getChildIterator())
@@ -182,94 +154,89 @@ const ZDSPModuleDefinition::FamilyFigures* ZDSPModuleDefinition::zgetFamily(int 
 
 namespace
 {
-int memoryFigure(const std::array<int, ZDSPModuleDefinition::memoryKindCount>* figures, int memoryKind)
+// One figure of a family; false or 0 without the family.
+template <typename Figures, typename Value> Value familyFigure(const Figures* figures, Value Figures::*field)
+{
+    return figures != nullptr ? figures->*field : Value{};
+}
+
+// One memory kind's figure of a family; 0 without the family or outside the kinds.
+template <typename Figures>
+int memoryFigure(const Figures* figures, std::array<int, ZDSPModuleDefinition::memoryKindCount> Figures::*field,
+                 int memoryKind)
 {
     if (figures == nullptr || memoryKind < 0 || memoryKind >= ZDSPModuleDefinition::memoryKindCount)
         return 0;
-    return (*figures)[static_cast<size_t>(memoryKind)];
+    return (figures->*field)[static_cast<size_t>(memoryKind)];
 }
 } // namespace
 
 bool ZDSPModuleDefinition::ZisChannelOnly(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr && figures->chOnly;
+    return familyFigure(zgetFamily(family), &FamilyFigures::chOnly);
 }
 
 bool ZDSPModuleDefinition::ZisMipsHardcode(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr && figures->mipsHardcode;
+    return familyFigure(zgetFamily(family), &FamilyFigures::mipsHardcode);
 }
 
 bool ZDSPModuleDefinition::ZisDataMemoryHardcode(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr && figures->dmHardcode;
+    return familyFigure(zgetFamily(family), &FamilyFigures::dmHardcode);
 }
 
 bool ZDSPModuleDefinition::ZisSingleMips(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr && figures->singleMips;
+    return familyFigure(zgetFamily(family), &FamilyFigures::singleMips);
 }
 
 int ZDSPModuleDefinition::ZgetMipsBase(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->mipsBase : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::mipsBase);
 }
 
 int ZDSPModuleDefinition::ZgetMips1Ch(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->mips1Ch : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::mips1Ch);
 }
 
 int ZDSPModuleDefinition::ZgetMipsAddCh(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->mipsAddCh : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::mipsAddCh);
 }
 
 int ZDSPModuleDefinition::ZgetPerCoreLimit(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->perCoreLimit : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::perCoreLimit);
 }
 
 int ZDSPModuleDefinition::ZgetSingleMipsGroup(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->singleMipsGroup : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::singleMipsGroup);
 }
 
 int ZDSPModuleDefinition::ZgetSingleDataMemoryGroup(int family) const
 {
-    const auto* figures = zgetFamily(family);
-    return figures != nullptr ? figures->singleDmGroup : 0;
+    return familyFigure(zgetFamily(family), &FamilyFigures::singleDmGroup);
 }
 
 int ZDSPModuleDefinition::ZgetSingleDataMemoryBase(int family, int memoryKind) const
 {
-    const auto* figures = zgetFamily(family);
-    return memoryFigure(figures != nullptr ? &figures->singleDmBase : nullptr, memoryKind);
+    return memoryFigure(zgetFamily(family), &FamilyFigures::singleDmBase, memoryKind);
 }
 
 int ZDSPModuleDefinition::ZgetMemoryBase(int family, int memoryKind) const
 {
-    const auto* figures = zgetFamily(family);
-    return memoryFigure(figures != nullptr ? &figures->memBase : nullptr, memoryKind);
+    return memoryFigure(zgetFamily(family), &FamilyFigures::memBase, memoryKind);
 }
 
 int ZDSPModuleDefinition::ZgetMemory1Ch(int family, int memoryKind) const
 {
-    const auto* figures = zgetFamily(family);
-    return memoryFigure(figures != nullptr ? &figures->mem1Ch : nullptr, memoryKind);
+    return memoryFigure(zgetFamily(family), &FamilyFigures::mem1Ch, memoryKind);
 }
 
 int ZDSPModuleDefinition::ZgetMemoryAddCh(int family, int memoryKind) const
 {
-    const auto* figures = zgetFamily(family);
-    return memoryFigure(figures != nullptr ? &figures->memAddCh : nullptr, memoryKind);
+    return memoryFigure(zgetFamily(family), &FamilyFigures::memAddCh, memoryKind);
 }

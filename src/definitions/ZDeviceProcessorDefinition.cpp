@@ -19,9 +19,7 @@ int ZDeviceProcessorDefinition::ZloadXML(const juce::XmlElement* element)
 
     numDspCores = element->getIntAttribute("NUM_OF_DSP_CORE", 1);
     maxMips = element->getIntAttribute("MAX_MIPS", 0);
-    const auto memory = zreadDefinitionIntegerList(*element, "MAX_MEM", memoryKindCount);
-    for (int kind = 0; kind < memory.size(); ++kind)
-        maxMemory[static_cast<size_t>(kind)] = memory[kind];
+    zreadDefinitionIntegerArray(*element, "MAX_MEM", maxMemory);
 
     maxAudioIO = readLow16Bits(*element, "MAX_AUDIO_IO");
     maxNetworkIO = readLow16Bits(*element, "MAX_NETWORK_IO");

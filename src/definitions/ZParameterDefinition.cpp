@@ -11,13 +11,8 @@ namespace
 {
 const juce::StringArray& mappedTextNames()
 {
-    static const juce::StringArray names = []
-    {
-        juce::StringArray table;
-        for (int n = 0; n <= ZParameterDefinition::lastMappedValue; ++n)
-            table.add("STR_" + juce::String(n));
-        return table;
-    }();
+    static const juce::StringArray names =
+        zmakeNumberedDefinitionNames("STR_", 0, ZParameterDefinition::lastMappedValue);
     return names;
 }
 

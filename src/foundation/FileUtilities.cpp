@@ -10,10 +10,8 @@ bool zreadFileToBuffer(std::int64_t& size, const juce::String& path, std::uint8_
 {
     size = 0;
     buffer = nullptr;
-    if (path.isEmpty())
-        return false;
-    const juce::File file = zpathToFile(path);
-    if (!file.existsAsFile())
+    const juce::File file = zexistingFileAtPath(path);
+    if (file == juce::File())
         return false;
     juce::FileInputStream in(file);
     if (!in.openedOk())
@@ -56,10 +54,8 @@ bool zloadFileToBlock(const juce::String& path, juce::MemoryBlock& block, juce::
 
 bool zbackupFile(const juce::String& path, const juce::String& suffix)
 {
-    if (path.isEmpty())
-        return false;
-    const juce::File file = zpathToFile(path);
-    if (!file.existsAsFile())
+    const juce::File file = zexistingFileAtPath(path);
+    if (file == juce::File())
         return false;
     return file.copyFileTo(zpathToFile(path + "_" + suffix));
 }

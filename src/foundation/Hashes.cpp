@@ -72,10 +72,8 @@ juce::String zgetTextMD5String(const juce::String& text)
 
 juce::String zgetFileMD5String(const juce::String& path)
 {
-    if (path.isEmpty())
-        return {};
-    const juce::File file = zpathToFile(path);
-    if (!file.existsAsFile() || file.getSize() <= 0)
+    const juce::File file = zexistingFileAtPath(path);
+    if (file == juce::File() || file.getSize() <= 0)
         return {};
     juce::FileInputStream in(file);
     if (!in.openedOk())

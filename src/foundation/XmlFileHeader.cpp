@@ -1,7 +1,7 @@
 #include "foundation/XmlFileHeader.h"
 
-#include "foundation/ZEditionTables.h"
 #include "foundation/TextUtilities.h"
+#include "foundation/ZEditionTables.h"
 
 namespace
 {
@@ -22,11 +22,19 @@ const juce::XmlElement* findHeader(const juce::XmlElement& document)
     return nullptr;
 }
 
-std::unique_ptr<juce::XmlElement> parseFile(const juce::File& file)
+// A copy of the header element of one of the program's files; null when the file is missing,
+// does not parse or has no header.
+std::unique_ptr<juce::XmlElement> readHeaderElement(const juce::File& file)
 {
     if (file.getFullPathName().isEmpty() || !file.existsAsFile())
         return nullptr;
-    return juce::XmlDocument::parse(file);
+    const auto document = juce::XmlDocument::parse(file);
+    if (document == nullptr)
+        return nullptr;
+    const juce::XmlElement* header = findHeader(*document);
+    if (header == nullptr)
+        return nullptr;
+    return std::make_unique<juce::XmlElement>(*header);
 }
 } // namespace
 
@@ -65,10 +73,7 @@ juce::String zescapeXMLString(const juce::String& text)
 
 int zreadXMLFileHeader(const juce::File& file, juce::String& consoleApp, juce::String& appVersion, int& editionIndex)
 {
-    const auto document = parseFile(file);
-    if (document == nullptr)
-        return 0;
-    const juce::XmlElement* header = findHeader(*document);
+    const auto header = readHeaderElement(file);
     if (header == nullptr)
         return 0;
 
@@ -87,10 +92,7 @@ int zreadXMLFileHeader(const juce::File& file, juce::String& consoleApp, juce::S
 
 int zreadLuaXMLFileHeader(const juce::File& file, juce::String& luaVersion)
 {
-    const auto document = parseFile(file);
-    if (document == nullptr)
-        return 0;
-    const juce::XmlElement* header = findHeader(*document);
+    const auto header = readHeaderElement(file);
     if (header == nullptr)
         return 0;
     luaVersion = header->getStringAttribute(zxml::luaVersion);

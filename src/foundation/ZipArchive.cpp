@@ -72,10 +72,8 @@ bool zreadZipEntry(const void* bytes, std::size_t size, const juce::String& entr
 juce::StringArray zlistZipEntryNames(const juce::String& zipPath)
 {
     juce::StringArray names;
-    if (zipPath.isEmpty())
-        return names;
-    const juce::File file = zpathToFile(zipPath);
-    if (!file.existsAsFile())
+    const juce::File file = zexistingFileAtPath(zipPath);
+    if (file == juce::File())
         return names;
     juce::ZipFile zip(file);
     for (int i = 0; i < zip.getNumEntries(); ++i)
@@ -85,12 +83,12 @@ juce::StringArray zlistZipEntryNames(const juce::String& zipPath)
 
 bool zcreateZipWithFile(const juce::String& zipPath, const juce::String& filePath)
 {
-    if (zipPath.isEmpty() || filePath.isEmpty())
+    if (zipPath.isEmpty())
         return false;
-    const juce::File file = zpathToFile(filePath);
+    const juce::File file = zexistingFileAtPath(filePath);
+    if (file == juce::File())
+        return false;
     const juce::File target = zpathToFile(zipPath);
-    if (!file.existsAsFile())
-        return false;
     const juce::String entryName = ownFileName(filePath);
     if (entryName.isEmpty())
         return false;

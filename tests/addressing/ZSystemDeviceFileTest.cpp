@@ -3,36 +3,20 @@
 #include "foundation/ZLocalAddresses.h"
 #include "foundation/ZSystemLog.h"
 #include "foundation/ZSystemSettings.h"
+#include "support/ZFreshSettings.h"
 #include "support/ZTempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class ZSystemDeviceFileTest : public ::testing::Test
+class ZSystemDeviceFileTest : public ZFreshSettingsTest
 {
 protected:
-    void SetUp() override
-    {
-        zselectEditionNine(); // as the program does before any file is written
-        reset(temp.zgetFolder().getFullPathName());
-    }
     void TearDown() override
     {
-        reset({});
+        ZFreshSettingsTest::TearDown();
         zsetIPv4AddressSource({});
-        zforgetSystemLogFile();
-    }
-
-    static void reset(const juce::String& dataFolder)
-    {
-        zsetDefaultSystemSettings();
-        auto& s = zgetSystemSettings();
-        s.dataFolder = dataFolder;
-        s.noNetwork = false;
-        s.lastUsedIp = {};
-        s.lastUsedMac = {};
-        s.localAddresses.clear();
     }
 
     // Loads the system device as the start-up does, with the given address list.
@@ -53,8 +37,6 @@ protected:
     }
 
     juce::File deviceFile() const { return temp.zgetChild("SystemDevice.xml"); }
-
-    ZTempFolder temp;
 };
 
 juce::String golden(const char* name)

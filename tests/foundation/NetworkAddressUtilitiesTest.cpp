@@ -22,6 +22,7 @@ TEST(NetworkAddressUtilities, ParsesDottedAddresses)
         {"0.0.0.0", true, {0, 0, 0, 0}},
         {"255.255.255.255", true, {255, 255, 255, 255}},
         {"010.001.000.009", true, {10, 1, 0, 9}},
+        {"010.001.1.1", true, {10, 1, 1, 1}},
         {"-0.1.2.3", true, {0, 1, 2, 3}},
         {"192.168.1", false, {}},
         {"192..1.10", false, {}},
@@ -32,8 +33,11 @@ TEST(NetworkAddressUtilities, ParsesDottedAddresses)
         {" 192.168.1.10", false, {}},
         {"192.168.1.10 ", false, {}},
         {"-1.168.1.10", false, {}},
+        {"-1.1.2.3", false, {}},
         {"1-0.168.1.10", false, {}},
-        {"-.1.2.3", false, {}}, // a minus sign alone is no number
+        {"1-2.168.1.1", false, {}},
+        {"192.168.1.4294967306", false, {}}, // would wrap round to 10 in 32 bits
+        {"-.1.2.3", false, {}},              // a minus sign alone is no number
         {"1.2.3.99999999999999", false, {}},
         {"a.b.c.d", false, {}},
         {"", false, {}},
@@ -141,9 +145,11 @@ TEST(NetworkAddressUtilities, ParsesMacAddresses)
     const Case cases[] = {
         {"00:1a-2B:3c:4D:5e", true, {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}},
         {"00-1A-2B-3C-4D-5E", true, {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}},
+        {"00-00-00-00-00-65", true, {0, 0, 0, 0, 0, 0x65}},
         {"ff:ff:ff:ff:ff:ff", true, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"00-11-22-33-44-5", true, {0x00, 0x11, 0x22, 0x33, 0x44, 0x05}},
         {"00-11-22-33-44-55 and more", true, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55}},
+        {"00-11-22-33-44-55-trailing", true, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55}},
         {"001A2B3C4D5E", false, {}},
         {"00-11-22-33-44-", false, {}},
         {"00-11-22-33-44", false, {}},
@@ -159,6 +165,15 @@ TEST(NetworkAddressUtilities, ParsesMacAddresses)
         EXPECT_EQ(bytes, c.bytes) << c.text;
     }
     EXPECT_FALSE(zparseMACAddress("00-11-22-33-44-55", nullptr));
+}
+
+TEST(NetworkAddressUtilities, MacValueHasTheFirstByteMostSignificant)
+{
+    const std::uint8_t console[6] = {0, 0, 0, 0, 0, 0x65};
+    const std::uint8_t mixed[6] = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e};
+    EXPECT_EQ(zmacAddressToInt64(console), 101);
+    EXPECT_EQ(zmacAddressToInt64(mixed), 0x001a2b3c4d5eLL);
+    EXPECT_EQ(zmacAddressToInt64(nullptr), 0);
 }
 
 TEST(NetworkAddressUtilities, FormatsMacAddresses)

@@ -3,6 +3,7 @@
 #include "foundation/ZLanguageChange.h"
 #include "foundation/ZSystemLog.h"
 #include "support/ZFailingOutputStream.h"
+#include "support/ZFreshSettings.h"
 #include "support/ZTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,36 +18,9 @@ juce::String golden(const char* name)
     return juce::File(ZGOLDEN_DIR).getChildFile(name).loadFileAsString();
 }
 
-// Every field the defaults leave alone is put back to its process-start value as well, so each
-// test starts from a fresh start of the program.
-void resetToFreshStart(const juce::String& dataFolder)
-{
-    zsetDefaultSystemSettings();
-    auto& s = zgetSystemSettings();
-    s.dataFolder = dataFolder;
-    s.modified = false;
-    s.lastUsedIp = {};
-    s.lastUsedMac = {};
-    s.lastControlWidth = 0;
-    s.lastControlHeight = 0;
-    s.localAddresses.clear();
-    s.installedDrivers.clear();
-}
-
-class ZSystemSettingsTest : public ::testing::Test
+class ZSystemSettingsTest : public ZFreshSettingsTest
 {
 protected:
-    void SetUp() override
-    {
-        zselectEditionNine(); // as the program does before any file is written
-        resetToFreshStart(temp.zgetFolder().getFullPathName());
-    }
-    void TearDown() override
-    {
-        resetToFreshStart({});
-        zforgetSystemLogFile();
-    }
-
     juce::File settingsFile() const { return temp.zgetChild("Settings.xml"); }
     juce::File tempFile() const { return temp.zgetChild("temp_Settings.xml"); }
 
@@ -56,8 +30,6 @@ protected:
         temp.zwriteFile("Settings.xml", "<KORVEL><SYSTEM_SETTINGS " + attributes + "/></KORVEL>");
         ASSERT_TRUE(zgetSystemSettings().zloadSystemSettings()) << attributes;
     }
-
-    ZTempFolder temp;
 };
 
 void fillEveryStoredField(ZSystemSettings& s)
@@ -139,7 +111,7 @@ TEST_F(ZSystemSettingsTest, EveryStoredFieldIsWrittenInOrderEscapedAndReadBack)
     ASSERT_TRUE(s.zsaveSystemSettings());
     EXPECT_EQ(settingsFile().loadFileAsString(), golden("FullSettings.xml"));
 
-    resetToFreshStart(temp.zgetFolder().getFullPathName());
+    zresetSettingsToFreshStart(temp.zgetFolder().getFullPathName());
     ASSERT_TRUE(s.zloadSystemSettings());
     ZSystemSettings expected;
     expected.fontSize.fill(1);
@@ -235,14 +207,14 @@ TEST_F(ZSystemSettingsTest, ReadingQuirksOfTheFile)
     };
     for (const auto& c : cases)
     {
-        resetToFreshStart(temp.zgetFolder().getFullPathName());
+        zresetSettingsToFreshStart(temp.zgetFolder().getFullPathName());
         loadAttributes(c.attributes);
         SCOPED_TRACE(c.attributes);
         c.check(s);
     }
 
     // The installed drivers 5 and 9 are written with one space between them.
-    resetToFreshStart(temp.zgetFolder().getFullPathName());
+    zresetSettingsToFreshStart(temp.zgetFolder().getFullPathName());
     s.installedDrivers = {5, 9};
     juce::MemoryOutputStream out;
     ASSERT_TRUE(s.zwriteSystemSettingsXML(out));

@@ -101,15 +101,16 @@ const QuotedRow quotedRows[] = {
       "Log files are available to download"}},
 };
 
-// English texts given character for character: line breaks, leading and trailing blanks, quotes.
-struct EnglishRow
+// The text one table holds under one id.
+struct TextRow
 {
     Table table;
     int textId;
     const char* text;
 };
 
-const EnglishRow englishRows[] = {
+// English texts given character for character: line breaks, leading and trailing blanks, quotes.
+const TextRow englishRows[] = {
     {Table::label, 65, "Meters"},
     {Table::label, 76, "Meters"},
     {Table::label, 79, "Ok"},
@@ -201,13 +202,7 @@ TEST_F(TextTables, LastMessageShowsEnglishOutsideChinese)
 
 TEST_F(TextTables, IdsPastTheEndGiveEachTablesUnknownText)
 {
-    struct Case
-    {
-        Table table;
-        int textId;
-        const char* text;
-    };
-    const Case cases[] = {
+    const TextRow cases[] = {
         {Table::label, 1010, "*** Unknown ***"},
         {Table::label, 5000, "*** Unknown ***"},
         {Table::label, INT_MAX, "*** Unknown ***"},
