@@ -459,54 +459,80 @@ void ZIO::zrecomputeConnected()
         inputLink != nullptr || !outputLinks.isEmpty() || !inOutSourceLinks.isEmpty() || !inOutDestLinks.isEmpty();
 }
 
-bool ZIO::ZaddOutputLink(ZLink* link)
+bool ZIO::zaddListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
+                         const char* wrongPointText, const char* alreadyAddedText)
 {
-    if (direction != outputDirection)
+    if (direction != expectedDirection)
     {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZaddOutputLink: Wrong point type cannot add output to input point: ", index);
+        logWithIndex(ZLOG_ERROR, wrongPointText, index);
         return false;
     }
-    if (outputLinks.contains(link))
+    if (list.contains(link))
     {
-        logWithIndex(ZLOG_WARNING, "ZIO::ZaddOutputLink: IO point already has the link added to point: ", index);
+        logWithIndex(ZLOG_WARNING, alreadyAddedText, index);
         return true;
     }
-    if (auto* undo = zgetUndoRecording())
+    if (owned)
     {
-        undo->ZpushUndoStart();
-        undo->ZpushUndoBuffer(ZUndoKind::added, link);
+        if (auto* undo = zgetUndoRecording())
+        {
+            undo->ZpushUndoStart();
+            undo->ZpushUndoBuffer(ZUndoKind::added, link);
+        }
     }
     if (link == nullptr)
         return false; // nothing to own
-    outputLinks.add(link);
-    link->ZsetParent(this);
+    list.add(link);
+    if (owned)
+        link->ZsetParent(this);
+    else
+        link->zsetAttachedDestination(this);
     connected = true;
     return true;
 }
 
-bool ZIO::ZaddInOutSourceLink(ZLink* link)
+bool ZIO::zremoveListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
+                            const char* wrongPointText, const char* cannotRemoveText)
 {
-    if (direction != inOutDirection)
+    if (direction != expectedDirection)
     {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZaddInOutSourceLink: Wrong point type cannot add INOUT link to point: ", index);
+        logWithIndex(ZLOG_ERROR, wrongPointText, index);
         return false;
     }
-    if (inOutSourceLinks.contains(link))
+    if (link == nullptr || !list.contains(link))
     {
-        logWithIndex(ZLOG_WARNING, "ZIO::ZaddInOutSourceLink: IO point already has the link added to point: ", index);
+        logWithIndex(ZLOG_ERROR, cannotRemoveText, index);
+        return false;
+    }
+    if (!owned)
+    {
+        list.removeAllInstancesOf(link);
+        zletGoOfArrivingLink(link);
         return true;
     }
+    // The record takes the link over (marking it an undo copy) unless it is loading or suspended.
     if (auto* undo = zgetUndoRecording())
     {
         undo->ZpushUndoStart();
-        undo->ZpushUndoBuffer(ZUndoKind::added, link);
+        undo->ZpushUndoBuffer(ZUndoKind::deleted, link);
     }
-    if (link == nullptr)
-        return false;
-    inOutSourceLinks.add(link);
-    link->ZsetParent(this);
-    connected = true;
+    list.removeAllInstancesOf(link);
+    zrecomputeConnected();
     return true;
+}
+
+bool ZIO::ZaddOutputLink(ZLink* link)
+{
+    return zaddListedLink(link, outputLinks, outputDirection, true,
+                          "ZIO::ZaddOutputLink: Wrong point type cannot add output to input point: ",
+                          "ZIO::ZaddOutputLink: IO point already has the link added to point: ");
+}
+
+bool ZIO::ZaddInOutSourceLink(ZLink* link)
+{
+    return zaddListedLink(link, inOutSourceLinks, inOutDirection, true,
+                          "ZIO::ZaddInOutSourceLink: Wrong point type cannot add INOUT link to point: ",
+                          "ZIO::ZaddInOutSourceLink: IO point already has the link added to point: ");
 }
 
 bool ZIO::ZaddInputLink(ZLink* link)
@@ -530,69 +556,23 @@ bool ZIO::ZaddInputLink(ZLink* link)
 
 bool ZIO::ZaddInOutDestLink(ZLink* link)
 {
-    if (direction != inOutDirection)
-    {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZaddInOutDestLink: Wrong point type cannot add INOUT link to point: ", index);
-        return false;
-    }
-    if (inOutDestLinks.contains(link))
-    {
-        logWithIndex(ZLOG_WARNING, "ZIO::ZaddInOutDestLink: IO point already has the link added to point: ", index);
-        return true;
-    }
-    if (link == nullptr)
-        return false;
-    inOutDestLinks.add(link);
-    link->zsetAttachedDestination(this);
-    connected = true;
-    return true;
+    return zaddListedLink(link, inOutDestLinks, inOutDirection, false,
+                          "ZIO::ZaddInOutDestLink: Wrong point type cannot add INOUT link to point: ",
+                          "ZIO::ZaddInOutDestLink: IO point already has the link added to point: ");
 }
 
 bool ZIO::ZremoveOutputLink(ZLink* link)
 {
-    if (direction != outputDirection)
-    {
-        logWithIndex(ZLOG_ERROR,
-                     "ZIO::ZremoveOutputLink: Wrong point type cannot remote output to input point: ", index);
-        return false;
-    }
-    if (link == nullptr || !outputLinks.contains(link))
-    {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZremoveOutputLink: Cannot remove output link for point: ", index);
-        return false;
-    }
-    // The record takes the link over (marking it an undo copy) unless it is loading or suspended.
-    if (auto* undo = zgetUndoRecording())
-    {
-        undo->ZpushUndoStart();
-        undo->ZpushUndoBuffer(ZUndoKind::deleted, link);
-    }
-    outputLinks.removeAllInstancesOf(link);
-    zrecomputeConnected();
-    return true;
+    return zremoveListedLink(link, outputLinks, outputDirection, true,
+                             "ZIO::ZremoveOutputLink: Wrong point type cannot remote output to input point: ",
+                             "ZIO::ZremoveOutputLink: Cannot remove output link for point: ");
 }
 
 bool ZIO::ZremoveInOutSourceLink(ZLink* link)
 {
-    if (direction != inOutDirection)
-    {
-        logWithIndex(ZLOG_ERROR,
-                     "ZIO::ZremoveInOutSourceLink: Wrong point type cannot remote output to input point: ", index);
-        return false;
-    }
-    if (link == nullptr || !inOutSourceLinks.contains(link))
-    {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZremoveInOutSourceLink: Cannot remove output link for point: ", index);
-        return false;
-    }
-    if (auto* undo = zgetUndoRecording())
-    {
-        undo->ZpushUndoStart();
-        undo->ZpushUndoBuffer(ZUndoKind::deleted, link);
-    }
-    inOutSourceLinks.removeAllInstancesOf(link);
-    zrecomputeConnected();
-    return true;
+    return zremoveListedLink(link, inOutSourceLinks, inOutDirection, true,
+                             "ZIO::ZremoveInOutSourceLink: Wrong point type cannot remote output to input point: ",
+                             "ZIO::ZremoveInOutSourceLink: Cannot remove output link for point: ");
 }
 
 bool ZIO::ZremoveInputLink(ZLink* link)
@@ -615,20 +595,9 @@ bool ZIO::ZremoveInputLink(ZLink* link)
 
 bool ZIO::ZremoveInOutDestLink(ZLink* link)
 {
-    if (direction != inOutDirection)
-    {
-        logWithIndex(ZLOG_ERROR,
-                     "ZIO::ZremoveInOutDestLink: Wrong point type cannot remote output to input point: ", index);
-        return false;
-    }
-    if (link == nullptr || !inOutDestLinks.contains(link))
-    {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZremoveInOutDestLink: Cannot remove output link for point: ", index);
-        return false;
-    }
-    inOutDestLinks.removeAllInstancesOf(link);
-    zletGoOfArrivingLink(link);
-    return true;
+    return zremoveListedLink(link, inOutDestLinks, inOutDirection, false,
+                             "ZIO::ZremoveInOutDestLink: Wrong point type cannot remote output to input point: ",
+                             "ZIO::ZremoveInOutDestLink: Cannot remove output link for point: ");
 }
 
 void ZIO::zforgetLink(ZLink* link)

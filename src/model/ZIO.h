@@ -199,6 +199,12 @@ private:
     // Detaches an owned link at both ends (recording the removal) and deletes it unless the undo
     // record keeps it.
     void zreleaseOwnedLink(ZLink* link, bool inOut);
+    // Adds to or removes from one of the link lists. Links this point owns (leaving) are recorded for
+    // undo and parented here; arriving ones only learn or lose this point as their destination.
+    bool zaddListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
+                        const char* wrongPointText, const char* alreadyAddedText);
+    bool zremoveListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
+                           const char* wrongPointText, const char* cannotRemoveText);
 
     // Set while a label request runs through this point, so a ring of wires cannot send it round
     // for ever.
