@@ -105,12 +105,9 @@ void ZConnectivityComponent::ZobjectClone(ZBaseObject* target, int option)
 {
     ZNamedComponent::ZobjectClone(target, option);
 
-    auto* component = dynamic_cast<ZConnectivityComponent*>(target);
+    auto* component = zcloneTargetAs<ZConnectivityComponent>(target, "ZConnectivityComponent::ZobjectClone");
     if (component == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZConnectivityComponent::ZobjectClone: Invalid object type!");
         return;
-    }
     component->inputTags = inputTags;
     component->outputTags = outputTags;
     component->inOutTags = inOutTags;

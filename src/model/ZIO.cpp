@@ -98,12 +98,9 @@ void ZIO::ZobjectClone(ZBaseObject* target, int option)
 {
     ZComponent::ZobjectClone(target, option);
 
-    auto* point = dynamic_cast<ZIO*>(target);
+    auto* point = zcloneTargetAs<ZIO>(target, "ZIO::ZobjectClone");
     if (point == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZIO::ZobjectClone: Invalid object type!");
         return;
-    }
     point->pointKind = pointKind;
     point->direction = direction;
     point->index = index;
