@@ -40,6 +40,16 @@ juce::uint32 drawingColour(juce::uint32 argb)
 {
     return argb == dxfNoColour ? dxfNoColour : (argb & 0x00FFFFFF);
 }
+
+// The first link of the list that ends at the given point of the given component, or null.
+ZLink* findLinkEndingAt(const juce::Array<ZLink*>& links, juce::uint16 destinationCompID, int destinationIndex)
+{
+    for (auto* link : links)
+        if (link != nullptr && link->ZgetDestinationCompID() == destinationCompID &&
+            link->ZgetDestinationIndex() == destinationIndex)
+            return link;
+    return nullptr;
+}
 } // namespace
 
 ZIO::~ZIO()
@@ -1027,22 +1037,14 @@ ZLink* ZIO::ZfindOutputLink(juce::uint16 destinationCompID, int destinationIndex
 {
     if (direction != outputDirection)
         return nullptr;
-    for (auto* link : outputLinks)
-        if (link != nullptr && link->ZgetDestinationCompID() == destinationCompID &&
-            link->ZgetDestinationIndex() == destinationIndex)
-            return link;
-    return nullptr;
+    return findLinkEndingAt(outputLinks, destinationCompID, destinationIndex);
 }
 
 ZLink* ZIO::ZfindInOutSourceLink(juce::uint16 destinationCompID, int destinationIndex) const
 {
     if (direction != inOutDirection)
         return nullptr;
-    for (auto* link : inOutSourceLinks)
-        if (link != nullptr && link->ZgetDestinationCompID() == destinationCompID &&
-            link->ZgetDestinationIndex() == destinationIndex)
-            return link;
-    return nullptr;
+    return findLinkEndingAt(inOutSourceLinks, destinationCompID, destinationIndex);
 }
 
 ZLink* ZIO::ZgetOutputLinkToIO(ZIO* point) const
