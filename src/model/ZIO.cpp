@@ -466,6 +466,15 @@ void ZIO::zrecomputeConnected()
         inputLink != nullptr || !outputLinks.isEmpty() || !inOutSourceLinks.isEmpty() || !inOutDestLinks.isEmpty();
 }
 
+bool ZIO::zmayStartLink(const char* caller, juce::uint16 sourceCompID, bool callerReady) const
+{
+    if (callerReady && ZgetParentCompID() == sourceCompID && zgetParentComponent() != nullptr)
+        return true;
+    zwriteSystemLog(ZLOG_ERROR,
+                    juce::String(caller) + ": Cannot Add link. Expected Comp ID : " + juce::String(sourceCompID));
+    return false;
+}
+
 bool ZIO::zaddListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
                          const char* wrongPointText, const char* alreadyAddedText)
 {
@@ -687,12 +696,8 @@ ZLink* ZIO::zcreateLink(const char* caller, bool inOut, juce::uint16 sourceCompI
 ZLink* ZIO::ZcreateNewOutputLink(juce::uint16 sourceCompID, int sourceIndex, juce::uint16 destinationCompID,
                                  int destinationIndex)
 {
-    if (ZgetParentCompID() != sourceCompID || zgetParentComponent() == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR,
-                        "ZIO::ZcreateNewOutputLink: Cannot Add link. Expected Comp ID : " + juce::String(sourceCompID));
+    if (!zmayStartLink("ZIO::ZcreateNewOutputLink", sourceCompID))
         return nullptr;
-    }
     return zcreateLink("ZIO::ZcreateNewOutputLink", false, sourceCompID, sourceIndex, destinationCompID,
                        destinationIndex, nullptr, 0, 0);
 }
@@ -700,12 +705,8 @@ ZLink* ZIO::ZcreateNewOutputLink(juce::uint16 sourceCompID, int sourceIndex, juc
 ZLink* ZIO::ZcreateNewInputAndOutputSourceLink(juce::uint16 sourceCompID, int sourceIndex,
                                                juce::uint16 destinationCompID, int destinationIndex)
 {
-    if (ZgetParentCompID() != sourceCompID || zgetParentComponent() == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZIO::ZcreateNewInputAndOutputSourceLink: Cannot Add link. Expected Comp ID : " +
-                                        juce::String(sourceCompID));
+    if (!zmayStartLink("ZIO::ZcreateNewInputAndOutputSourceLink", sourceCompID))
         return nullptr;
-    }
     return zcreateLink("ZIO::ZcreateNewInputAndOutputSourceLink", true, sourceCompID, sourceIndex, destinationCompID,
                        destinationIndex, nullptr, 0, 0);
 }
@@ -715,12 +716,8 @@ ZLink* ZIO::ZcreateNewOutputLinkWithExistingPosition(juce::uint16 sourceCompID, 
                                                      ZBaseObject* existingLink, int dx, int dy)
 {
     const char* caller = "ZIO::ZcreateNewOutputLinkWithExistingPosition";
-    if (existingLink == nullptr || ZgetParentCompID() != sourceCompID || zgetParentComponent() == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR,
-                        juce::String(caller) + ": Cannot Add link. Expected Comp ID : " + juce::String(sourceCompID));
+    if (!zmayStartLink(caller, sourceCompID, existingLink != nullptr))
         return nullptr;
-    }
     auto* existing = dynamic_cast<ZLink*>(existingLink);
     if (existing == nullptr)
     {
@@ -741,12 +738,8 @@ ZLink* ZIO::ZcreateNewInputAndOutputSourceLinkWithExistingPosition(juce::uint16 
         zwriteSystemLog(ZLOG_ERROR, juce::String(caller) + ": Cannot create link object");
         return nullptr;
     }
-    if (ZgetParentCompID() != sourceCompID || zgetParentComponent() == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR,
-                        juce::String(caller) + ": Cannot Add link. Expected Comp ID : " + juce::String(sourceCompID));
+    if (!zmayStartLink(caller, sourceCompID))
         return nullptr;
-    }
     return zcreateLink(caller, true, sourceCompID, sourceIndex, destinationCompID, destinationIndex, existing, dx, dy);
 }
 
@@ -937,12 +930,8 @@ bool ZIO::ZremoveDuplicateOutputLinks()
 bool ZIO::ZcheckLinkAlreadyExists(juce::uint16 sourceCompID, int sourceIndex, juce::uint16 destinationCompID,
                                   int destinationIndex)
 {
-    if (zgetParentComponent() == nullptr || ZgetParentCompID() != sourceCompID)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZIO::ZcheckLinkAlreadyExists: Cannot Add link. Expected Comp ID : " +
-                                        juce::String(sourceCompID));
+    if (!zmayStartLink("ZIO::ZcheckLinkAlreadyExists", sourceCompID))
         return false;
-    }
     for (auto* link : outputLinks)
         if (link != nullptr && link->ZisSameConnection(sourceCompID, sourceIndex, destinationCompID, destinationIndex))
             return true;
