@@ -3,6 +3,8 @@
 #include <juce_core/juce_core.h>
 #include <juce_graphics/juce_graphics.h>
 
+#include "foundation/ZSystemLog.h"
+
 class ZBaseObject;
 class ZDeviceID;
 class ZObjectDefinition;
@@ -83,6 +85,16 @@ public:
     ZBaseObject* ZcreateGUIObject(ZBaseObject* guiParent);
 
 protected:
+    // The target of a copy as the copying class's own type; null, with the caller's error line,
+    // when it is of another type.
+    template <typename T> static T* zcloneTargetAs(ZBaseObject* target, const char* caller)
+    {
+        auto* typed = dynamic_cast<T*>(target);
+        if (typed == nullptr)
+            zwriteSystemLog(ZLOG_ERROR, juce::String(caller) + ": Invalid object type!");
+        return typed;
+    }
+
     int objectID = zNoObjectID;
     ZBaseObject* parent = nullptr;
     juce::uint16 compID = 0;

@@ -702,12 +702,7 @@ int ZCardConnectivityComponent::ZgetPointKindCount(int pointKind, int directionI
 
 void ZCardConnectivityComponent::ZobjectClone(ZBaseObject* target, int option)
 {
-    auto* device = dynamic_cast<ZCardConnectivityComponent*>(target);
-    if (device == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZCardConnectivityComponent::ZobjectClone: Invalid object type!");
-    }
-    else
+    if (auto* device = zcloneTargetAs<ZCardConnectivityComponent>(target, "ZCardConnectivityComponent::ZobjectClone"))
     {
         // A card present here replaces the target's; a missing master or option card leaves the
         // target's, a missing slot card empties the target's slot.

@@ -51,12 +51,9 @@ void ZComponent::ZobjectClone(ZBaseObject* target, int option)
 {
     ZBaseObject::ZobjectClone(target, option);
 
-    auto* component = dynamic_cast<ZComponent*>(target);
+    auto* component = zcloneTargetAs<ZComponent>(target, "ZComponent::ZobjectClone");
     if (component == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZComponent::ZobjectClone: Invalid object type!");
         return;
-    }
     component->definition = definition;
     component->notEditable = notEditable;
     component->modelText = modelText;

@@ -24,6 +24,19 @@ void logWithIndex(int level, const char* text, int index)
 {
     zwriteSystemLog(level, juce::String(text) + juce::String(index));
 }
+
+// Takes the link off a point of the expected direction with the given removal; any failure logs
+// the caller's text with the point's index.
+bool disconnectPoint(ZIO* point, int expectedDirection, bool (ZIO::*removeLink)(ZLink*), ZLink* link,
+                     const char* failureText, int index)
+{
+    if (point == nullptr || point->ZgetDirection() != expectedDirection || !(point->*removeLink)(link))
+    {
+        logWithIndex(ZLOG_ERROR, failureText, index);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 ZConnectivityComponent::~ZConnectivityComponent()
@@ -105,12 +118,9 @@ void ZConnectivityComponent::ZobjectClone(ZBaseObject* target, int option)
 {
     ZNamedComponent::ZobjectClone(target, option);
 
-    auto* component = dynamic_cast<ZConnectivityComponent*>(target);
+    auto* component = zcloneTargetAs<ZConnectivityComponent>(target, "ZConnectivityComponent::ZobjectClone");
     if (component == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZConnectivityComponent::ZobjectClone: Invalid object type!");
         return;
-    }
     component->inputTags = inputTags;
     component->outputTags = outputTags;
     component->inOutTags = inOutTags;
@@ -401,43 +411,26 @@ bool ZConnectivityComponent::ZdisconnectInputPoint(int index, ZLink* link)
 
 bool ZConnectivityComponent::ZdisconnectOutputPoint(int index, ZLink* link)
 {
-    auto* point = ZgetOutputPoint(index);
-    if (point == nullptr || point->ZgetDirection() != ZIO::outputDirection || !point->ZremoveOutputLink(link))
-    {
-        logWithIndex(ZLOG_ERROR,
-                     "ZConnectivityComponent::ZdisconnectOutputPoint: Error disconnecting Output Point index:", index);
-        return false;
-    }
-    return true;
+    return disconnectPoint(
+        ZgetOutputPoint(index), ZIO::outputDirection, &ZIO::ZremoveOutputLink, link,
+        "ZConnectivityComponent::ZdisconnectOutputPoint: Error disconnecting Output Point index:", index);
 }
 
 bool ZConnectivityComponent::ZdisconnectInOutSourcePoint(int index, ZLink* link)
 {
-    auto* point = ZgetInputPoint(index);
-    if (point == nullptr || point->ZgetDirection() != ZIO::inOutDirection || !point->ZremoveInOutSourceLink(link))
-    {
-        logWithIndex(ZLOG_ERROR,
-                     "ZConnectivityComponent::ZdisconnectInOutSourcePoint: Error disconnecting InOut Source Point "
-                     "index:",
-                     index);
-        return false;
-    }
-    return true;
+    return disconnectPoint(ZgetInputPoint(index), ZIO::inOutDirection, &ZIO::ZremoveInOutSourceLink, link,
+                           "ZConnectivityComponent::ZdisconnectInOutSourcePoint: Error disconnecting InOut Source "
+                           "Point index:",
+                           index);
 }
 
 bool ZConnectivityComponent::ZdisconnectInOutDestPoint(int index, ZLink* link)
 {
-    auto* point = ZgetInputPoint(index);
-    if (point == nullptr || point->ZgetDirection() != ZIO::inOutDirection || !point->ZremoveInOutDestLink(link))
-    {
-        // The destination form's text names the source: kept as the log has always read.
-        logWithIndex(ZLOG_ERROR,
-                     "ZConnectivityComponent::ZdisconnectInOutDestPoint: Error disconnecting InOut Source Point "
-                     "index:",
-                     index);
-        return false;
-    }
-    return true;
+    // The destination form's text names the source: kept as the log has always read.
+    return disconnectPoint(ZgetInputPoint(index), ZIO::inOutDirection, &ZIO::ZremoveInOutDestLink, link,
+                           "ZConnectivityComponent::ZdisconnectInOutDestPoint: Error disconnecting InOut Source "
+                           "Point index:",
+                           index);
 }
 
 bool ZConnectivityComponent::ZmarkChangedDown(bool changedState)

@@ -60,12 +60,9 @@ void ZDeviceIOCard::zrecomputeTotals()
 void ZDeviceIOCard::ZobjectClone(ZBaseObject* target, int option)
 {
     ZBaseObject::ZobjectClone(target, option);
-    auto* card = dynamic_cast<ZDeviceIOCard*>(target);
+    auto* card = zcloneTargetAs<ZDeviceIOCard>(target, "ZDeviceIOCard::ZobjectClone");
     if (card == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZDeviceIOCard::ZobjectClone: Invalid object type!");
         return;
-    }
     card->definition = definition;
     card->inputTotal = inputTotal;
     card->outputTotal = outputTotal;

@@ -36,12 +36,9 @@ void ZExpandableComponent::ZobjectClone(ZBaseObject* target, int option)
 {
     ZSizableComponent::ZobjectClone(target, option);
 
-    auto* expandable = dynamic_cast<ZExpandableComponent*>(target);
+    auto* expandable = zcloneTargetAs<ZExpandableComponent>(target, "ZExpandableComponent::ZobjectClone");
     if (expandable == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZExpandableComponent::ZobjectClone: Invalid object type!");
         return;
-    }
     expandable->hasDynamicNames = hasDynamicNames;
     expandable->dynamicDisplayNames = dynamicDisplayNames;
     expandable->perInput = perInput;
@@ -136,12 +133,9 @@ bool ZExpandableComponent::ZsaveXMLAttribute(juce::OutputStream& stream, void* c
 
 void ZExpandableComponent::ZcloneDynamicDisplayNames(ZBaseObject* target)
 {
-    auto* expandable = dynamic_cast<ZExpandableComponent*>(target);
+    auto* expandable = zcloneTargetAs<ZExpandableComponent>(target, "ZExpandableComponent::ZcloneDynamicDisplayNames");
     if (expandable == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZExpandableComponent::ZcloneDynamicDisplayNames: Invalid object type!");
         return;
-    }
     expandable->hasDynamicNames = hasDynamicNames;
     expandable->dynamicDisplayNames = dynamicDisplayNames;
 }

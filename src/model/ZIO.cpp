@@ -40,6 +40,16 @@ juce::uint32 drawingColour(juce::uint32 argb)
 {
     return argb == dxfNoColour ? dxfNoColour : (argb & 0x00FFFFFF);
 }
+
+// The first link of the list that ends at the given point of the given component, or null.
+ZLink* findLinkEndingAt(const juce::Array<ZLink*>& links, juce::uint16 destinationCompID, int destinationIndex)
+{
+    for (auto* link : links)
+        if (link != nullptr && link->ZgetDestinationCompID() == destinationCompID &&
+            link->ZgetDestinationIndex() == destinationIndex)
+            return link;
+    return nullptr;
+}
 } // namespace
 
 ZIO::~ZIO()
@@ -98,12 +108,9 @@ void ZIO::ZobjectClone(ZBaseObject* target, int option)
 {
     ZComponent::ZobjectClone(target, option);
 
-    auto* point = dynamic_cast<ZIO*>(target);
+    auto* point = zcloneTargetAs<ZIO>(target, "ZIO::ZobjectClone");
     if (point == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZIO::ZobjectClone: Invalid object type!");
         return;
-    }
     point->pointKind = pointKind;
     point->direction = direction;
     point->index = index;
@@ -459,54 +466,89 @@ void ZIO::zrecomputeConnected()
         inputLink != nullptr || !outputLinks.isEmpty() || !inOutSourceLinks.isEmpty() || !inOutDestLinks.isEmpty();
 }
 
-bool ZIO::ZaddOutputLink(ZLink* link)
+bool ZIO::zmayStartLink(const char* caller, juce::uint16 sourceCompID, bool callerReady) const
 {
-    if (direction != outputDirection)
+    if (callerReady && ZgetParentCompID() == sourceCompID && zgetParentComponent() != nullptr)
+        return true;
+    zwriteSystemLog(ZLOG_ERROR,
+                    juce::String(caller) + ": Cannot Add link. Expected Comp ID : " + juce::String(sourceCompID));
+    return false;
+}
+
+bool ZIO::zaddListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
+                         const char* wrongPointText, const char* alreadyAddedText)
+{
+    if (direction != expectedDirection)
     {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZaddOutputLink: Wrong point type cannot add output to input point: ", index);
+        logWithIndex(ZLOG_ERROR, wrongPointText, index);
         return false;
     }
-    if (outputLinks.contains(link))
+    if (list.contains(link))
     {
-        logWithIndex(ZLOG_WARNING, "ZIO::ZaddOutputLink: IO point already has the link added to point: ", index);
+        logWithIndex(ZLOG_WARNING, alreadyAddedText, index);
         return true;
     }
-    if (auto* undo = zgetUndoRecording())
+    if (owned)
     {
-        undo->ZpushUndoStart();
-        undo->ZpushUndoBuffer(ZUndoKind::added, link);
+        if (auto* undo = zgetUndoRecording())
+        {
+            undo->ZpushUndoStart();
+            undo->ZpushUndoBuffer(ZUndoKind::added, link);
+        }
     }
     if (link == nullptr)
         return false; // nothing to own
-    outputLinks.add(link);
-    link->ZsetParent(this);
+    list.add(link);
+    if (owned)
+        link->ZsetParent(this);
+    else
+        link->zsetAttachedDestination(this);
     connected = true;
     return true;
 }
 
-bool ZIO::ZaddInOutSourceLink(ZLink* link)
+bool ZIO::zremoveListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
+                            const char* wrongPointText, const char* cannotRemoveText)
 {
-    if (direction != inOutDirection)
+    if (direction != expectedDirection)
     {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZaddInOutSourceLink: Wrong point type cannot add INOUT link to point: ", index);
+        logWithIndex(ZLOG_ERROR, wrongPointText, index);
         return false;
     }
-    if (inOutSourceLinks.contains(link))
+    if (link == nullptr || !list.contains(link))
     {
-        logWithIndex(ZLOG_WARNING, "ZIO::ZaddInOutSourceLink: IO point already has the link added to point: ", index);
+        logWithIndex(ZLOG_ERROR, cannotRemoveText, index);
+        return false;
+    }
+    if (!owned)
+    {
+        list.removeAllInstancesOf(link);
+        zletGoOfArrivingLink(link);
         return true;
     }
+    // The record takes the link over (marking it an undo copy) unless it is loading or suspended.
     if (auto* undo = zgetUndoRecording())
     {
         undo->ZpushUndoStart();
-        undo->ZpushUndoBuffer(ZUndoKind::added, link);
+        undo->ZpushUndoBuffer(ZUndoKind::deleted, link);
     }
-    if (link == nullptr)
-        return false;
-    inOutSourceLinks.add(link);
-    link->ZsetParent(this);
-    connected = true;
+    list.removeAllInstancesOf(link);
+    zrecomputeConnected();
     return true;
+}
+
+bool ZIO::ZaddOutputLink(ZLink* link)
+{
+    return zaddListedLink(link, outputLinks, outputDirection, true,
+                          "ZIO::ZaddOutputLink: Wrong point type cannot add output to input point: ",
+                          "ZIO::ZaddOutputLink: IO point already has the link added to point: ");
+}
+
+bool ZIO::ZaddInOutSourceLink(ZLink* link)
+{
+    return zaddListedLink(link, inOutSourceLinks, inOutDirection, true,
+                          "ZIO::ZaddInOutSourceLink: Wrong point type cannot add INOUT link to point: ",
+                          "ZIO::ZaddInOutSourceLink: IO point already has the link added to point: ");
 }
 
 bool ZIO::ZaddInputLink(ZLink* link)
@@ -530,69 +572,23 @@ bool ZIO::ZaddInputLink(ZLink* link)
 
 bool ZIO::ZaddInOutDestLink(ZLink* link)
 {
-    if (direction != inOutDirection)
-    {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZaddInOutDestLink: Wrong point type cannot add INOUT link to point: ", index);
-        return false;
-    }
-    if (inOutDestLinks.contains(link))
-    {
-        logWithIndex(ZLOG_WARNING, "ZIO::ZaddInOutDestLink: IO point already has the link added to point: ", index);
-        return true;
-    }
-    if (link == nullptr)
-        return false;
-    inOutDestLinks.add(link);
-    link->zsetAttachedDestination(this);
-    connected = true;
-    return true;
+    return zaddListedLink(link, inOutDestLinks, inOutDirection, false,
+                          "ZIO::ZaddInOutDestLink: Wrong point type cannot add INOUT link to point: ",
+                          "ZIO::ZaddInOutDestLink: IO point already has the link added to point: ");
 }
 
 bool ZIO::ZremoveOutputLink(ZLink* link)
 {
-    if (direction != outputDirection)
-    {
-        logWithIndex(ZLOG_ERROR,
-                     "ZIO::ZremoveOutputLink: Wrong point type cannot remote output to input point: ", index);
-        return false;
-    }
-    if (link == nullptr || !outputLinks.contains(link))
-    {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZremoveOutputLink: Cannot remove output link for point: ", index);
-        return false;
-    }
-    // The record takes the link over (marking it an undo copy) unless it is loading or suspended.
-    if (auto* undo = zgetUndoRecording())
-    {
-        undo->ZpushUndoStart();
-        undo->ZpushUndoBuffer(ZUndoKind::deleted, link);
-    }
-    outputLinks.removeAllInstancesOf(link);
-    zrecomputeConnected();
-    return true;
+    return zremoveListedLink(link, outputLinks, outputDirection, true,
+                             "ZIO::ZremoveOutputLink: Wrong point type cannot remote output to input point: ",
+                             "ZIO::ZremoveOutputLink: Cannot remove output link for point: ");
 }
 
 bool ZIO::ZremoveInOutSourceLink(ZLink* link)
 {
-    if (direction != inOutDirection)
-    {
-        logWithIndex(ZLOG_ERROR,
-                     "ZIO::ZremoveInOutSourceLink: Wrong point type cannot remote output to input point: ", index);
-        return false;
-    }
-    if (link == nullptr || !inOutSourceLinks.contains(link))
-    {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZremoveInOutSourceLink: Cannot remove output link for point: ", index);
-        return false;
-    }
-    if (auto* undo = zgetUndoRecording())
-    {
-        undo->ZpushUndoStart();
-        undo->ZpushUndoBuffer(ZUndoKind::deleted, link);
-    }
-    inOutSourceLinks.removeAllInstancesOf(link);
-    zrecomputeConnected();
-    return true;
+    return zremoveListedLink(link, inOutSourceLinks, inOutDirection, true,
+                             "ZIO::ZremoveInOutSourceLink: Wrong point type cannot remote output to input point: ",
+                             "ZIO::ZremoveInOutSourceLink: Cannot remove output link for point: ");
 }
 
 bool ZIO::ZremoveInputLink(ZLink* link)
@@ -615,20 +611,9 @@ bool ZIO::ZremoveInputLink(ZLink* link)
 
 bool ZIO::ZremoveInOutDestLink(ZLink* link)
 {
-    if (direction != inOutDirection)
-    {
-        logWithIndex(ZLOG_ERROR,
-                     "ZIO::ZremoveInOutDestLink: Wrong point type cannot remote output to input point: ", index);
-        return false;
-    }
-    if (link == nullptr || !inOutDestLinks.contains(link))
-    {
-        logWithIndex(ZLOG_ERROR, "ZIO::ZremoveInOutDestLink: Cannot remove output link for point: ", index);
-        return false;
-    }
-    inOutDestLinks.removeAllInstancesOf(link);
-    zletGoOfArrivingLink(link);
-    return true;
+    return zremoveListedLink(link, inOutDestLinks, inOutDirection, false,
+                             "ZIO::ZremoveInOutDestLink: Wrong point type cannot remote output to input point: ",
+                             "ZIO::ZremoveInOutDestLink: Cannot remove output link for point: ");
 }
 
 void ZIO::zforgetLink(ZLink* link)
@@ -711,12 +696,8 @@ ZLink* ZIO::zcreateLink(const char* caller, bool inOut, juce::uint16 sourceCompI
 ZLink* ZIO::ZcreateNewOutputLink(juce::uint16 sourceCompID, int sourceIndex, juce::uint16 destinationCompID,
                                  int destinationIndex)
 {
-    if (ZgetParentCompID() != sourceCompID || zgetParentComponent() == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR,
-                        "ZIO::ZcreateNewOutputLink: Cannot Add link. Expected Comp ID : " + juce::String(sourceCompID));
+    if (!zmayStartLink("ZIO::ZcreateNewOutputLink", sourceCompID))
         return nullptr;
-    }
     return zcreateLink("ZIO::ZcreateNewOutputLink", false, sourceCompID, sourceIndex, destinationCompID,
                        destinationIndex, nullptr, 0, 0);
 }
@@ -724,12 +705,8 @@ ZLink* ZIO::ZcreateNewOutputLink(juce::uint16 sourceCompID, int sourceIndex, juc
 ZLink* ZIO::ZcreateNewInputAndOutputSourceLink(juce::uint16 sourceCompID, int sourceIndex,
                                                juce::uint16 destinationCompID, int destinationIndex)
 {
-    if (ZgetParentCompID() != sourceCompID || zgetParentComponent() == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZIO::ZcreateNewInputAndOutputSourceLink: Cannot Add link. Expected Comp ID : " +
-                                        juce::String(sourceCompID));
+    if (!zmayStartLink("ZIO::ZcreateNewInputAndOutputSourceLink", sourceCompID))
         return nullptr;
-    }
     return zcreateLink("ZIO::ZcreateNewInputAndOutputSourceLink", true, sourceCompID, sourceIndex, destinationCompID,
                        destinationIndex, nullptr, 0, 0);
 }
@@ -739,12 +716,8 @@ ZLink* ZIO::ZcreateNewOutputLinkWithExistingPosition(juce::uint16 sourceCompID, 
                                                      ZBaseObject* existingLink, int dx, int dy)
 {
     const char* caller = "ZIO::ZcreateNewOutputLinkWithExistingPosition";
-    if (existingLink == nullptr || ZgetParentCompID() != sourceCompID || zgetParentComponent() == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR,
-                        juce::String(caller) + ": Cannot Add link. Expected Comp ID : " + juce::String(sourceCompID));
+    if (!zmayStartLink(caller, sourceCompID, existingLink != nullptr))
         return nullptr;
-    }
     auto* existing = dynamic_cast<ZLink*>(existingLink);
     if (existing == nullptr)
     {
@@ -765,12 +738,8 @@ ZLink* ZIO::ZcreateNewInputAndOutputSourceLinkWithExistingPosition(juce::uint16 
         zwriteSystemLog(ZLOG_ERROR, juce::String(caller) + ": Cannot create link object");
         return nullptr;
     }
-    if (ZgetParentCompID() != sourceCompID || zgetParentComponent() == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR,
-                        juce::String(caller) + ": Cannot Add link. Expected Comp ID : " + juce::String(sourceCompID));
+    if (!zmayStartLink(caller, sourceCompID))
         return nullptr;
-    }
     return zcreateLink(caller, true, sourceCompID, sourceIndex, destinationCompID, destinationIndex, existing, dx, dy);
 }
 
@@ -961,12 +930,8 @@ bool ZIO::ZremoveDuplicateOutputLinks()
 bool ZIO::ZcheckLinkAlreadyExists(juce::uint16 sourceCompID, int sourceIndex, juce::uint16 destinationCompID,
                                   int destinationIndex)
 {
-    if (zgetParentComponent() == nullptr || ZgetParentCompID() != sourceCompID)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZIO::ZcheckLinkAlreadyExists: Cannot Add link. Expected Comp ID : " +
-                                        juce::String(sourceCompID));
+    if (!zmayStartLink("ZIO::ZcheckLinkAlreadyExists", sourceCompID))
         return false;
-    }
     for (auto* link : outputLinks)
         if (link != nullptr && link->ZisSameConnection(sourceCompID, sourceIndex, destinationCompID, destinationIndex))
             return true;
@@ -1061,22 +1026,14 @@ ZLink* ZIO::ZfindOutputLink(juce::uint16 destinationCompID, int destinationIndex
 {
     if (direction != outputDirection)
         return nullptr;
-    for (auto* link : outputLinks)
-        if (link != nullptr && link->ZgetDestinationCompID() == destinationCompID &&
-            link->ZgetDestinationIndex() == destinationIndex)
-            return link;
-    return nullptr;
+    return findLinkEndingAt(outputLinks, destinationCompID, destinationIndex);
 }
 
 ZLink* ZIO::ZfindInOutSourceLink(juce::uint16 destinationCompID, int destinationIndex) const
 {
     if (direction != inOutDirection)
         return nullptr;
-    for (auto* link : inOutSourceLinks)
-        if (link != nullptr && link->ZgetDestinationCompID() == destinationCompID &&
-            link->ZgetDestinationIndex() == destinationIndex)
-            return link;
-    return nullptr;
+    return findLinkEndingAt(inOutSourceLinks, destinationCompID, destinationIndex);
 }
 
 ZLink* ZIO::ZgetOutputLinkToIO(ZIO* point) const

@@ -199,6 +199,16 @@ private:
     // Detaches an owned link at both ends (recording the removal) and deletes it unless the undo
     // record keeps it.
     void zreleaseOwnedLink(ZLink* link, bool inOut);
+    // Adds to or removes from one of the link lists. Links this point owns (leaving) are recorded for
+    // undo and parented here; arriving ones only learn or lose this point as their destination.
+    // Whether a link from the given source component may start here: the point's own component,
+    // which must be there, and whatever else the caller needs (callerReady). Logs the caller's refusal
+    // otherwise.
+    bool zmayStartLink(const char* caller, juce::uint16 sourceCompID, bool callerReady = true) const;
+    bool zaddListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
+                        const char* wrongPointText, const char* alreadyAddedText);
+    bool zremoveListedLink(ZLink* link, juce::Array<ZLink*>& list, int expectedDirection, bool owned,
+                           const char* wrongPointText, const char* cannotRemoveText);
 
     // Set while a label request runs through this point, so a ring of wires cannot send it round
     // for ever.

@@ -63,12 +63,9 @@ void ZLink::ZobjectClone(ZBaseObject* target, int option)
 {
     ZComponent::ZobjectClone(target, option);
 
-    auto* link = dynamic_cast<ZLink*>(target);
+    auto* link = zcloneTargetAs<ZLink>(target, "ZLink::ZobjectClone");
     if (link == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZLink::ZobjectClone: Invalid object type!");
         return;
-    }
     // The copy stays unconnected until ZreConnectLinks finds its components.
     link->sourceCompID = sourceCompID;
     link->destinationCompID = destinationCompID;

@@ -162,7 +162,8 @@ void ZModuleConnectivityComponent::zsetUserCounts(int kind, int inputs, int outp
 
 void ZModuleConnectivityComponent::ZobjectClone(ZBaseObject* target, int option)
 {
-    if (auto* module = dynamic_cast<ZModuleConnectivityComponent*>(target))
+    if (auto* module =
+            zcloneTargetAs<ZModuleConnectivityComponent>(target, "ZModuleConnectivityComponent::ZobjectClone"))
     {
         module->numInputs = numInputs;
         module->numOutputs = numOutputs;
@@ -173,10 +174,6 @@ void ZModuleConnectivityComponent::ZobjectClone(ZBaseObject* target, int option)
                 module->userOutputs[t] = userOutputs[t];
             }
         module->perTypeCounts = perTypeCounts;
-    }
-    else
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZModuleConnectivityComponent::ZobjectClone: Invalid object type!");
     }
     // Last, so the target's points follow the counts just copied.
     ZConnectivityComponent::ZobjectClone(target, option);

@@ -29,12 +29,9 @@ void ZNamedComponent::ZobjectClone(ZBaseObject* target, int option)
 {
     ZSizableComponent::ZobjectClone(target, option);
 
-    auto* named = dynamic_cast<ZNamedComponent*>(target);
+    auto* named = zcloneTargetAs<ZNamedComponent>(target, "ZNamedComponent::ZobjectClone");
     if (named == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZNamedComponent::ZobjectClone: Invalid object type!");
         return;
-    }
     // The copy's name is not entered into any registry.
     named->name = name;
 }

@@ -48,12 +48,9 @@ void ZSizableComponent::ZobjectClone(ZBaseObject* target, int option)
 {
     ZComponent::ZobjectClone(target, option);
 
-    auto* sizable = dynamic_cast<ZSizableComponent*>(target);
+    auto* sizable = zcloneTargetAs<ZSizableComponent>(target, "ZSizableComponent::ZobjectClone");
     if (sizable == nullptr)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZSizableComponent::ZobjectClone: Invalid object type!");
         return;
-    }
     sizable->x = x;
     sizable->y = y;
     sizable->width = width;

@@ -19,22 +19,11 @@ namespace
 std::map<int, juce::String> goldenClasses()
 {
     std::map<int, juce::String> classes;
-    juce::StringArray lines;
-    lines.addLines(zreadGoldenFile("factory_rows.tsv"));
-    for (const auto& line : lines)
-    {
-        if (line.isEmpty() || line.startsWithChar('#'))
-            continue;
-        const auto cells = juce::StringArray::fromTokens(line, "\t", "");
-        for (const auto& item : juce::StringArray::fromTokens(cells[0], ",", ""))
-        {
-            const int first = item.upToFirstOccurrenceOf("-", false, false).getIntValue();
-            const int last = item.contains("-") ? item.fromFirstOccurrenceOf("-", false, false).getIntValue() : first;
+    for (const auto& row : zreadFactoryGoldenRows())
+        for (const auto& range : row.ranges)
             // Only the start of a wide range is mapped: the catalogues use ids of small ranges.
-            for (int id = first; id <= juce::jmin(last, first + 10000); ++id)
-                classes[id] = cells[1];
-        }
-    }
+            for (int id = range.first; id <= juce::jmin(range.last, range.first + 10000); ++id)
+                classes[id] = row.cells[1];
     return classes;
 }
 

@@ -315,6 +315,27 @@ juce::String zreadGoldenFile(const juce::String& name)
     return file.loadFileAsString();
 }
 
+std::vector<FactoryGoldenRow> zreadFactoryGoldenRows()
+{
+    std::vector<FactoryGoldenRow> rows;
+    juce::StringArray lines;
+    lines.addLines(zreadGoldenFile("factory_rows.tsv"));
+    for (const auto& line : lines)
+    {
+        if (line.isEmpty() || line.startsWithChar('#'))
+            continue;
+        FactoryGoldenRow row{line, juce::StringArray::fromTokens(line, "\t", ""), {}};
+        for (const auto& item : juce::StringArray::fromTokens(row.cells[0], ",", ""))
+        {
+            const int first = item.upToFirstOccurrenceOf("-", false, false).getIntValue();
+            const int last = item.contains("-") ? item.fromFirstOccurrenceOf("-", false, false).getIntValue() : first;
+            row.ranges.add({first, last});
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 void zexpectStopsAtFirstRefusedWrite(const std::function<bool(juce::OutputStream&)>& writer)
 {
     RefusingStream counting(1 << 30);

@@ -2,12 +2,14 @@
 
 #include "model/ZContainerServices.h"
 #include "model/ZNamedComponent.h"
+#include "model/ZObjectFactory.h"
 #include "model/ZUndoRecordingServices.h"
 #include "model/ZViewObject.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 // Shared helpers of the design-model tests: test-only object ids in the factory, a small container
 // standing in for the real ones, streams that refuse writes, and golden files.
@@ -159,6 +161,17 @@ std::unique_ptr<ZBaseObject> zloadElement(const juce::String& elementText, ZBase
 
 // The content of a golden file of these tests.
 juce::String zreadGoldenFile(const juce::String& name);
+
+// One row of the object factory's golden table (factory_rows.tsv): the line, its tab-separated
+// cells, and the id ranges ("first-last" or a single id) its first cell lists.
+struct FactoryGoldenRow
+{
+    juce::String line;
+    juce::StringArray cells;
+    juce::Array<ZObjectIDRange> ranges;
+};
+// The table's rows, blank lines and # comments left out.
+std::vector<FactoryGoldenRow> zreadFactoryGoldenRows();
 
 // Checks that a writer stops at the first refused write: for every write the full output takes,
 // a stream refusing that write gets false, a prefix of the output, and no further attempts.

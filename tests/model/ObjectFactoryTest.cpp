@@ -28,21 +28,12 @@ struct GoldenRow
 std::vector<GoldenRow> readGoldenRows()
 {
     std::vector<GoldenRow> rows;
-    juce::StringArray lines;
-    lines.addLines(zreadGoldenFile("factory_rows.tsv"));
-    for (const auto& line : lines)
+    for (const auto& golden : zreadFactoryGoldenRows())
     {
-        if (line.isEmpty() || line.startsWithChar('#'))
-            continue;
-        const auto cells = juce::StringArray::fromTokens(line, "\t", "");
-        EXPECT_EQ(cells.size(), 4) << line;
+        const auto& cells = golden.cells;
+        EXPECT_EQ(cells.size(), 4) << golden.line;
         GoldenRow row;
-        for (const auto& item : juce::StringArray::fromTokens(cells[0], ",", ""))
-        {
-            const int first = item.upToFirstOccurrenceOf("-", false, false).getIntValue();
-            const int last = item.contains("-") ? item.fromFirstOccurrenceOf("-", false, false).getIntValue() : first;
-            row.ranges.add({first, last});
-        }
+        row.ranges = golden.ranges;
         row.className = cells[1];
         row.viewObjectID = cells[2] == "none" ? zNoObjectID : cells[2].getIntValue();
         row.ownNames = cells[3].contains("own_names");
