@@ -74,6 +74,26 @@ public:
 
 protected:
     void zcreateTitleButton(int kind);
+    // Tells the listeners that the button of this kind was clicked.
+    void ztellButtonAction(int kind);
+
+    // Pieces of the editor bars (project, Lua editor), which lay out their own buttons.
+    int zfifth() const { return (int)((float)getWidth() * 0.18f); }
+    bool zshowsOwnButton(const juce::Component& button) const
+    {
+        return button.getParentComponent() == this && button.isVisible();
+    }
+    void zshowOwnButton(juce::Component& button);
+    void zremoveOwnButton(juce::Component& button);
+    // The mode button is offered only with a network to switch modes with.
+    void zsetUpModeControls(juce::TextButton& modeButton, juce::Label& modeLabel);
+    // In the other mode the button offers to leave it; in the usual one, to enter the other.
+    void zshowMode(juce::TextButton& modeButton, juce::Label& modeLabel, bool otherMode, int buttonTextId,
+                   int tooltipId, int labelTextId);
+    // The bar's background with the rounded panel across its middle.
+    void zpaintEditorBackground(juce::Graphics& g, juce::Colour panelFill);
+    void zplaceZoomSlider();
+    void zdrawZoomCaption(juce::Graphics& g, const juce::String& caption);
 
     juce::String title;
     juce::Array<ZTitleBarListener*> listeners;
