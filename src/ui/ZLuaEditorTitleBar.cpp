@@ -103,18 +103,5 @@ void ZLuaEditorTitleBar::paint(juce::Graphics& g)
 
 void ZLuaEditorTitleBar::buttonClicked(juce::Button* button)
 {
-    int id = -1;
-    if (button == &closeButton)
-        id = kindClose;
-    else if (button == &saveButton)
-        id = kindSave;
-    else if (button == &modeButton)
-        id = kindMode;
-
-    if (id < 0)
-    {
-        ZTitleBar::buttonClicked(button);
-        return;
-    }
-    ztellButtonAction(id);
+    zreportOwnButtonClick(button, {{&closeButton, kindClose}, {&saveButton, kindSave}, {&modeButton, kindMode}});
 }

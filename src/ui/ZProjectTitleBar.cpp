@@ -203,28 +203,13 @@ void ZProjectTitleBar::paint(juce::Graphics& g)
 
 void ZProjectTitleBar::buttonClicked(juce::Button* button)
 {
-    int id = -1;
-    if (button == &closeButton)
-        id = kindClose;
-    else if (button == &saveButton)
-        id = kindSave;
-    else if (button == &tileButton)
-        id = kindTile;
-    else if (button == &tileResumeButton)
-        id = kindTileResume;
-    else if (button == &muteButton)
-        id = kindMute;
-    else if (button == &unmuteButton)
-        id = kindUnmute;
-    else if (button == &modeButton)
-        id = kindMode;
-
-    if (id < 0)
-    {
-        ZTitleBar::buttonClicked(button);
-        return;
-    }
-    ztellButtonAction(id);
+    zreportOwnButtonClick(button, {{&closeButton, kindClose},
+                                   {&saveButton, kindSave},
+                                   {&tileButton, kindTile},
+                                   {&tileResumeButton, kindTileResume},
+                                   {&muteButton, kindMute},
+                                   {&unmuteButton, kindUnmute},
+                                   {&modeButton, kindMode}});
 }
 
 void ZProjectTitleBar::ZupdatePresetList(const juce::String* const* names, unsigned short currentIndex)

@@ -270,6 +270,17 @@ void ZTitleBar::ztellButtonAction(int kind)
     zcallListenersLastToFirst(listeners, [kind](ZTitleBarListener& l) { l.ZtitleButtonActionHandler(kind); });
 }
 
+void ZTitleBar::zreportOwnButtonClick(juce::Button* button, std::initializer_list<OwnButton> ownButtons)
+{
+    for (const auto& own : ownButtons)
+        if (own.button == button)
+        {
+            ztellButtonAction(own.kind);
+            return;
+        }
+    ZTitleBar::buttonClicked(button);
+}
+
 void ZTitleBar::zshowOwnButton(juce::Component& button)
 {
     if (button.getParentComponent() != this)

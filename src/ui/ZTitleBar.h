@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <initializer_list>
 
 // The bar along the top of a work-area panel: the panel's title, a row of small image buttons
 // growing leftwards from the right edge, and an optional zoom slider. Pressing and dragging it
@@ -76,6 +77,15 @@ protected:
     void zcreateTitleButton(int kind);
     // Tells the listeners that the button of this kind was clicked.
     void ztellButtonAction(int kind);
+
+    struct OwnButton
+    {
+        const juce::Button* button;
+        int kind;
+    };
+    // A click on one of a bar's own buttons is reported with its kind; any other click is handled
+    // as on the plain bar.
+    void zreportOwnButtonClick(juce::Button* button, std::initializer_list<OwnButton> ownButtons);
 
     // Pieces of the editor bars (project, Lua editor), which lay out their own buttons.
     int zfifth() const { return (int)((float)getWidth() * 0.18f); }
