@@ -24,4 +24,13 @@ inline void zplaceButtons(juce::Component& okButton, juce::Component& cancelButt
     okButton.setBounds(width / 2 - 110, height - 40, 70, 30);
     cancelButton.setBounds(width / 2 + 40, height - 40, 70, 30);
 }
+
+// A prompt with one field half a row below it, centred at most 400 wide above the buttons.
+inline void zplacePromptAndField(juce::Component& prompt, juce::Component& field, int rowHeight, int width, int height)
+{
+    const int b = juce::jmin(width - 60, 400);
+    const int t = (height - 3 * rowHeight - 40) / 2;
+    prompt.setBounds((width - b) / 2, t, b, rowHeight);
+    field.setBounds((width - b) / 2, t + rowHeight * 3 / 2, b, rowHeight);
+}
 } // namespace ZAsyncDialogLook

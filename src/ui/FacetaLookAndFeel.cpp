@@ -50,16 +50,15 @@ FacetaLookAndFeel::FacetaLookAndFeel(const juce::StringArray& installedTypefaces
     setColour(juce::ScrollBar::thumbColourId, Colour(frameColour));
 
     const int language = juce::jlimit(0, languageCount - 1, zgetSystemSettings().language);
-    for (int i = 0; i < choicesPerLanguage; ++i)
+    juce::String family;
+    const int choice =
+        zfindFirstInstalledTypeface(kFacetaPreferredFonts[language], choicesPerLanguage, installedTypefaces, family);
+    if (choice >= 0)
     {
-        const juce::String family = zfindInstalledTypeface(kFacetaPreferredFonts[language][i], installedTypefaces);
-        if (family.isEmpty())
-            continue;
         zwriteSystemLog(ZLOG_INFO, "FacetaLookAndFeel::FacetaLookAndFeel: Pick preferred font for language :" +
                                        juce::String(language) + " Font name :" + family);
         preferredFontName = family;
         setDefaultSansSerifTypefaceName(preferredFontName);
-        break;
     }
 }
 
@@ -76,11 +75,7 @@ void FacetaLookAndFeel::drawButtonBackground(juce::Graphics& g, juce::Button& bu
                                              const juce::Colour& backgroundColour, bool, bool)
 {
     // Highlighted and pressed look the same as normal on a touch screen.
-    const auto area = zframeArea(button);
-    g.setColour(backgroundColour);
-    g.fillRoundedRectangle(area, cornerRadius);
-    g.setColour(juce::Colour(frameColour));
-    g.drawRoundedRectangle(area, cornerRadius, frameThickness);
+    zdrawFramed(g, button, backgroundColour, juce::Colour(frameColour));
 }
 
 juce::Font FacetaLookAndFeel::getTextButtonFont(juce::TextButton&, int)
@@ -88,14 +83,19 @@ juce::Font FacetaLookAndFeel::getTextButtonFont(juce::TextButton&, int)
     return zmakeFont(touchFontHeight);
 }
 
-void FacetaLookAndFeel::zdrawToggle(juce::Graphics& g, juce::ToggleButton& button, juce::Colour onFill,
-                                    juce::Colour frame, float textHeight)
+void FacetaLookAndFeel::zdrawFramed(juce::Graphics& g, const juce::Component& c, juce::Colour fill, juce::Colour frame)
 {
-    const auto area = zframeArea(button);
-    g.setColour(button.getToggleState() ? onFill : juce::Colour(0xFF000000));
+    const auto area = zframeArea(c);
+    g.setColour(fill);
     g.fillRoundedRectangle(area, cornerRadius);
     g.setColour(frame);
     g.drawRoundedRectangle(area, cornerRadius, frameThickness);
+}
+
+void FacetaLookAndFeel::zdrawToggle(juce::Graphics& g, juce::ToggleButton& button, juce::Colour onFill,
+                                    juce::Colour frame, float textHeight)
+{
+    zdrawFramed(g, button, button.getToggleState() ? onFill : juce::Colour(0xFF000000), frame);
 
     g.setFont(textHeight);
     g.setColour(button.isEnabled() ? juce::Colour(0xFFFFFFFF) : juce::Colour(disabledToggleText));

@@ -51,6 +51,8 @@ protected:
     juce::Font zmakeFont(float height) const;
     // The component's rounded frame: its whole area with corners of radius 10.
     static juce::Rectangle<float> zframeArea(const juce::Component& c) { return c.getLocalBounds().toFloat(); }
+    // The component's frame, filled and outlined.
+    static void zdrawFramed(juce::Graphics&, const juce::Component&, juce::Colour fill, juce::Colour frame);
     // Shared by the toggle buttons of both touch styles.
     void zdrawToggle(juce::Graphics&, juce::ToggleButton&, juce::Colour onFill, juce::Colour frame, float textHeight);
 

@@ -19,11 +19,7 @@ FacetaLookAndFeel_V2::~FacetaLookAndFeel_V2() = default;
 void FacetaLookAndFeel_V2::drawButtonBackground(juce::Graphics& g, juce::Button& button,
                                                 const juce::Colour& backgroundColour, bool, bool)
 {
-    const auto area = zframeArea(button);
-    g.setColour(backgroundColour);
-    g.fillRoundedRectangle(area, cornerRadius);
-    g.setColour(juce::Colour(violet));
-    g.drawRoundedRectangle(area, cornerRadius, frameThickness);
+    zdrawFramed(g, button, backgroundColour, juce::Colour(violet));
 }
 
 juce::Font FacetaLookAndFeel_V2::getTextButtonFont(juce::TextButton&, int)

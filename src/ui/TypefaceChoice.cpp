@@ -46,3 +46,15 @@ juce::StringArray zgetInstalledTypefaces()
 {
     return juce::Font::findAllTypefaceNames();
 }
+
+int zfindFirstInstalledTypeface(const char* const* preferredNames, int count, const juce::StringArray& installed,
+                                juce::String& family)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        family = zfindInstalledTypeface(preferredNames[i], installed);
+        if (family.isNotEmpty())
+            return i;
+    }
+    return -1;
+}

@@ -11,6 +11,11 @@
 // installed, else its stand-in when that is installed, else the empty text. Names match exactly.
 juce::String zfindInstalledTypeface(const juce::String& preferredName, const juce::StringArray& installed);
 
+// The first of a language's preferred typefaces (count names, in order) that is installed or has
+// its stand-in installed: its position among them, with the family to use; -1 when none is.
+int zfindFirstInstalledTypeface(const char* const* preferredNames, int count, const juce::StringArray& installed,
+                                juce::String& family);
+
 // The stand-in family of a preferred typeface, or the empty text when it has none.
 juce::String zgetTypefaceStandIn(const juce::String& preferredName);
 

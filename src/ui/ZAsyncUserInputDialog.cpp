@@ -97,10 +97,7 @@ void ZAsyncUserInputDialog::paint(juce::Graphics& g)
 void ZAsyncUserInputDialog::resized()
 {
     const int w = getWidth(), h = getHeight();
-    const int b = juce::jmin(w - 60, 400);
-    const int t = (h - 3 * rowHeight - 40) / 2;
-    promptLabel.setBounds((w - b) / 2, t, b, rowHeight);
-    textField.setBounds((w - b) / 2, t + rowHeight * 3 / 2, b, rowHeight);
+    ZAsyncDialogLook::zplacePromptAndField(promptLabel, textField, rowHeight, w, h);
     ZAsyncDialogLook::zplaceButtons(okButton, cancelButton, w, h);
 }
 

@@ -63,10 +63,7 @@ void ZAsyncUserSelectionDialog::paint(juce::Graphics& g)
 void ZAsyncUserSelectionDialog::resized()
 {
     const int w = getWidth(), h = getHeight();
-    const int b = juce::jmin(w - 60, 400);
-    const int t = (h - 3 * rowHeight - 40) / 2;
-    promptLabel.setBounds((w - b) / 2, t, b, rowHeight);
-    choiceBox.setBounds((w - b) / 2, t + rowHeight * 3 / 2, b, rowHeight);
+    ZAsyncDialogLook::zplacePromptAndField(promptLabel, choiceBox, rowHeight, w, h);
     ZAsyncDialogLook::zplaceButtons(okButton, cancelButton, w, h);
 }
 

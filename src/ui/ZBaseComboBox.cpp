@@ -23,6 +23,14 @@ void ZBaseComboBox::ZshowMixedValue()
     comboBox.setSelectedId(unsetValue, juce::sendNotificationAsync);
 }
 
+std::optional<juce::String> ZBaseComboBox::zpickedText(const juce::ComboBox& box) const
+{
+    const int k = box.getSelectedId();
+    if (k < 1 || k > itemTexts.size() || itemTexts[k - 1] == mixedValueMark)
+        return std::nullopt;
+    return itemTexts[k - 1];
+}
+
 void ZBaseComboBox::zaddMixedItem()
 {
     comboBox.addItem(mixedValueMark, unsetValue);

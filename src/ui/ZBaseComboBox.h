@@ -2,6 +2,8 @@
 
 #include "ui/ZPropertyInputBox.h"
 
+#include <optional>
+
 // The choice branch of the property input boxes: a drop-down whose menu starts with the disabled
 // mixed item ("<-->") followed by the owner's choices. Unchanged choice lists leave the menu and
 // its selection alone, so owners may push them on every refresh.
@@ -33,6 +35,33 @@ protected:
     // Whether the menu shows one of the choices (not nothing, not the mixed item), so that a push
     // of the value already held may be skipped.
     bool zshowsChoice() const { return selectedPosition != 0 && selectedPosition != unsetValue; }
+    // The text of the picked item, or nothing when the pick is no choice (out of range, the mixed item).
+    std::optional<juce::String> zpickedText(const juce::ComboBox& box) const;
+
+    // Keeps and reports a picked value that differs from the one held; any pick ends a mixed state.
+    template <typename Value> void zreportPick(Value& held, const Value& picked)
+    {
+        if (picked != held || zisMixed())
+        {
+            held = picked;
+            ZnotifyListeners(juce::var(picked));
+        }
+    }
+
+    // Takes a value pushed by the owner. False when there is nothing more to show: the mixed item
+    // was shown instead, or the value is held and shown already.
+    template <typename Value> bool ztakePushedValue(Value& held, const Value& pushed)
+    {
+        if (zisMixed())
+        {
+            ZshowMixedValue();
+            return false;
+        }
+        if (pushed == held && zshowsChoice())
+            return false;
+        held = pushed;
+        return true;
+    }
 
     juce::ComboBox comboBox{juce::String()};
     int selectedPosition = 0; // also the item id last handled by the change callback

@@ -29,26 +29,13 @@ ZBooleanComboBox::~ZBooleanComboBox() = default;
 
 void ZBooleanComboBox::ZselectionChanged(juce::ComboBox& box)
 {
-    const int k = box.getSelectedId();
-    if (k < 1 || k > itemTexts.size() || itemTexts[k - 1] == mixedValueMark)
-        return;
-    const bool candidate = k == trueId;
-    if (candidate != value || zisMixed())
-    {
-        value = candidate;
-        ZnotifyListeners(juce::var(candidate));
-    }
+    if (zpickedText(box).has_value())
+        zreportPick(value, box.getSelectedId() == trueId);
 }
 
 void ZBooleanComboBox::ZsetValue(bool newValue)
 {
-    if (zisMixed())
-    {
-        ZshowMixedValue();
+    if (!ztakePushedValue(value, newValue))
         return;
-    }
-    if (newValue == value && zshowsChoice())
-        return;
-    value = newValue;
     ZselectIndex(newValue ? trueId : falseId);
 }

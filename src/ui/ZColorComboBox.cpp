@@ -59,29 +59,14 @@ ZColorComboBox::~ZColorComboBox() = default;
 
 void ZColorComboBox::ZselectionChanged(juce::ComboBox& box)
 {
-    const int k = box.getSelectedId();
-    if (k < 1 || k > itemTexts.size())
-        return;
-    const juce::String& candidate = itemTexts[k - 1];
-    if (candidate == mixedValueMark)
-        return;
-    if (candidate != value || zisMixed())
-    {
-        value = candidate;
-        ZnotifyListeners(juce::var(candidate));
-    }
+    if (const auto picked = zpickedText(box))
+        zreportPick(value, *picked);
 }
 
 void ZColorComboBox::ZsetValue(const juce::String& newValue)
 {
-    if (zisMixed())
-    {
-        ZshowMixedValue();
+    if (!ztakePushedValue(value, newValue))
         return;
-    }
-    if (newValue == value && zshowsChoice())
-        return;
-    value = newValue;
     const int index = itemTexts.indexOf(newValue, true);
     if (index < 0)
         return; // not a colour name: the display keeps its selection

@@ -39,20 +39,18 @@ ZLookAndFeel::~ZLookAndFeel() = default;
 bool ZLookAndFeel::zpickPerferredFonts()
 {
     const int language = currentLanguage();
-    for (int i = 0; i < choicesPerLanguage; ++i)
-    {
-        const juce::String family = zfindInstalledTypeface(kPreferredFonts[language][i], availableFontNames);
-        if (family.isEmpty())
-            continue;
+    juce::String family;
+    const int choice =
+        zfindFirstInstalledTypeface(kPreferredFonts[language], choicesPerLanguage, availableFontNames, family);
+    if (choice < 0)
+        return false;
 
-        zwriteSystemLog(ZLOG_INFO, "ZLookAndFeel::zpickPerferredFonts: Pick preferred font for language :" +
-                                       juce::String(language) + " Font name :" + family);
-        preferredFontName = family;
-        ZsetFontSizeScale(kPreferredFontSizeKinds[language][i]);
-        setDefaultSansSerifTypefaceName(preferredFontName);
-        return true;
-    }
-    return false;
+    zwriteSystemLog(ZLOG_INFO, "ZLookAndFeel::zpickPerferredFonts: Pick preferred font for language :" +
+                                   juce::String(language) + " Font name :" + family);
+    preferredFontName = family;
+    ZsetFontSizeScale(kPreferredFontSizeKinds[language][choice]);
+    setDefaultSansSerifTypefaceName(preferredFontName);
+    return true;
 }
 
 bool ZLookAndFeel::ZsetDefaultFontTypeFaceName(const juce::String& name)

@@ -31,8 +31,6 @@ public:
     void buttonClicked(juce::Button* button) override;
 
 private:
-    int zfifth() const { return (int)((float)getWidth() * 0.18f); }
-
     bool testingMode = false;
     juce::ImageButton closeButton, saveButton;
     juce::TextButton modeButton;

@@ -8,23 +8,13 @@ void ZNumberComboBox::ZselectionChanged(juce::ComboBox& box)
     const int id = box.getSelectedId();
     if (id == unsetValue || !itemIds.contains(id))
         return;
-    if (id != value || zisMixed())
-    {
-        value = id;
-        ZnotifyListeners(juce::var(id));
-    }
+    zreportPick(value, id);
 }
 
 void ZNumberComboBox::ZsetValue(int newValue)
 {
-    if (zisMixed())
-    {
-        ZshowMixedValue();
+    if (!ztakePushedValue(value, newValue))
         return;
-    }
-    if (newValue == value && zshowsChoice())
-        return;
-    value = newValue;
     if (newValue == unsetValue || comboBox.indexOfItemId(newValue) < 0)
         return; // not a choice in the menu: the display keeps its selection
 

@@ -7,8 +7,6 @@
 
 namespace
 {
-constexpr juce::uint32 leaveModeColour = 0xFFADD8E6; // the action that leaves the current mode
-constexpr juce::uint32 enterModeColour = 0xFFFF0000; // the action that enters the other mode
 constexpr juce::uint32 textGrey = 0xFF555555;
 constexpr juce::uint32 captionGrey = 0xFF808080;
 constexpr juce::uint32 onlineFill = 0xFFFFC0CB;
@@ -47,16 +45,10 @@ ZProjectTitleBar::ZProjectTitleBar()
     addAndMakeVisible(closeButton);
 
     // Without a network interface there is nothing to go online with.
-    modeButton.addListener(this);
-    if (!zgetSystemSettings().noNetwork)
-        addAndMakeVisible(modeButton);
-
     modeLabel.setText(zgetLabelText(LabelId::designMode), juce::dontSendNotification);
-    modeLabel.setFont(juce::Font(gFontHeight18));
-    modeLabel.setJustificationType(juce::Justification::centred);
     modeLabel.setColour(juce::Label::backgroundColourId, juce::Colour(textGrey));
     modeLabel.setColour(juce::Label::textColourId, juce::Colour(textGrey));
-    addAndMakeVisible(modeLabel);
+    zsetUpModeControls(modeButton, modeLabel);
 
     presetBox.addItem(zgetLabelText(LabelId::noPresetDefined), presetHeaderId);
     presetBox.setSelectedId(presetHeaderId, juce::dontSendNotification);
@@ -100,43 +92,29 @@ juce::ImageButton& ZProjectTitleBar::zgetImageButton(int kind)
     return b != nullptr ? *b : closeButton;
 }
 
-void ZProjectTitleBar::zshowButton(juce::ImageButton& button)
-{
-    if (button.getParentComponent() != this)
-        addAndMakeVisible(button);
-    else if (!button.isVisible())
-        button.setVisible(true);
-}
-
-void ZProjectTitleBar::zremoveButton(juce::ImageButton& button)
-{
-    if (button.getParentComponent() == this)
-        removeChildComponent(&button);
-}
-
 void ZProjectTitleBar::ZshowTitleButton(int kind)
 {
     // The pairs exclude each other: tile or resume-from-tile, mute or unmute.
     switch (kind)
     {
     case kindSave:
-        zshowButton(saveButton);
+        zshowOwnButton(saveButton);
         break;
     case kindTile:
         ZhideTitleButton(kindTileResume);
-        zshowButton(tileButton);
+        zshowOwnButton(tileButton);
         break;
     case kindTileResume:
         ZhideTitleButton(kindTile);
-        zshowButton(tileResumeButton);
+        zshowOwnButton(tileResumeButton);
         break;
     case kindMute:
         ZhideTitleButton(kindUnmute);
-        zshowButton(muteButton);
+        zshowOwnButton(muteButton);
         break;
     case kindUnmute:
         ZhideTitleButton(kindMute);
-        zshowButton(unmuteButton);
+        zshowOwnButton(unmuteButton);
         break;
     default:
         break;
@@ -148,20 +126,16 @@ void ZProjectTitleBar::ZhideTitleButton(int kind)
 {
     if (kind != kindClose)
         if (auto* b = zbuttonOfKind(kind))
-            zremoveButton(*b);
+            zremoveOwnButton(*b);
     resized();
 }
 
 void ZProjectTitleBar::ZsetOnlineMode(bool online)
 {
     onlineMode = online;
-    modeButton.setColour(juce::TextButton::buttonColourId, juce::Colour(online ? leaveModeColour : enterModeColour));
-    modeButton.setButtonText(zgetLabelText(online ? LabelId::backToDesign : LabelId::loadDesign));
-    modeButton.setTooltip(zgetTooltipText(online ? TooltipId::goOffline : TooltipId::goOnline));
-    modeLabel.setText(zgetLabelText(online ? LabelId::onlineControl : LabelId::designMode), juce::dontSendNotification);
-    modeLabel.setColour(juce::Label::backgroundColourId, juce::Colour(online ? enterModeColour : textGrey));
-    modeLabel.setColour(juce::Label::textColourId, juce::Colours::white);
-    repaint();
+    zshowMode(modeButton, modeLabel, online, online ? LabelId::backToDesign : LabelId::loadDesign,
+              online ? TooltipId::goOffline : TooltipId::goOnline,
+              online ? LabelId::onlineControl : LabelId::designMode);
 }
 
 void ZProjectTitleBar::resized()
@@ -172,18 +146,17 @@ void ZProjectTitleBar::resized()
 
     closeButton.setBounds(w - 17, 2, 15, 15);
     int x = w - 19;
-    auto shownHere = [this](juce::Component& c) { return c.getParentComponent() == this && c.isVisible(); };
-    if (shownHere(saveButton))
+    if (zshowsOwnButton(saveButton))
     {
         x -= 25;
         saveButton.setBounds(x, 2, 25, 25);
     }
-    if (shownHere(tileButton))
+    if (zshowsOwnButton(tileButton))
     {
         x -= 25;
         tileButton.setBounds(x, 2, 25, 25);
     }
-    if (shownHere(tileResumeButton))
+    if (zshowsOwnButton(tileResumeButton))
         tileResumeButton.setBounds(x - 25, 2, 25, 25);
 
     muteButton.setBounds(((w + 120) / 2) + 5, 5, 20, 20);
@@ -192,7 +165,7 @@ void ZProjectTitleBar::resized()
     presetBox.setBounds(w - f - 160, (h - 20) / 2, 150, 20);
     modeLabel.setBounds(10, 5, f - 20, h - 10);
     if (zoomSlider != nullptr && zoomSliderShown)
-        zoomSlider->setBounds(w - juce::jmin(f, 175), 5, f > 175 ? 100 : f - 75, 10);
+        zplaceZoomSlider();
 }
 
 juce::String ZProjectTitleBar::zgetPaintedTitle() const
@@ -211,9 +184,7 @@ void ZProjectTitleBar::paint(juce::Graphics& g)
     const int h = getHeight();
     const int f = zfifth();
 
-    g.fillAll(backgroundColour);
-    g.setColour(onlineMode ? juce::Colour(onlineFill) : juce::Colours::white);
-    g.fillRoundedRectangle((float)f, 3.0f, (float)(w - 2 * f), (float)(h - 7), 10.0f);
+    zpaintEditorBackground(g, onlineMode ? juce::Colour(onlineFill) : juce::Colours::white);
 
     g.setFont(juce::Font(gFontHeight15));
     g.setColour(juce::Colour(captionGrey));
@@ -227,34 +198,18 @@ void ZProjectTitleBar::paint(juce::Graphics& g)
                juce::Justification::right, true);
 
     if (zoomSlider != nullptr && zoomSliderShown)
-        g.drawText(zgetLabelText(LabelId::zoomCaption), w - juce::jmin(f, 175), 13,
-                   juce::jmax(0, f > 175 ? 100 : f - 75), 15, juce::Justification::centred, true);
+        zdrawZoomCaption(g, zgetLabelText(LabelId::zoomCaption));
 }
 
 void ZProjectTitleBar::buttonClicked(juce::Button* button)
 {
-    int id = -1;
-    if (button == &closeButton)
-        id = kindClose;
-    else if (button == &saveButton)
-        id = kindSave;
-    else if (button == &tileButton)
-        id = kindTile;
-    else if (button == &tileResumeButton)
-        id = kindTileResume;
-    else if (button == &muteButton)
-        id = kindMute;
-    else if (button == &unmuteButton)
-        id = kindUnmute;
-    else if (button == &modeButton)
-        id = kindMode;
-
-    if (id < 0)
-    {
-        ZTitleBar::buttonClicked(button);
-        return;
-    }
-    zcallListenersLastToFirst(listeners, [id](ZTitleBarListener& l) { l.ZtitleButtonActionHandler(id); });
+    zreportOwnButtonClick(button, {{&closeButton, kindClose},
+                                   {&saveButton, kindSave},
+                                   {&tileButton, kindTile},
+                                   {&tileResumeButton, kindTileResume},
+                                   {&muteButton, kindMute},
+                                   {&unmuteButton, kindUnmute},
+                                   {&modeButton, kindMode}});
 }
 
 void ZProjectTitleBar::ZupdatePresetList(const juce::String* const* names, unsigned short currentIndex)

@@ -44,9 +44,6 @@ public:
 
 private:
     juce::ImageButton* zbuttonOfKind(int kind);
-    void zshowButton(juce::ImageButton& button);
-    void zremoveButton(juce::ImageButton& button);
-    int zfifth() const { return (int)((float)getWidth() * 0.18f); }
 
     bool onlineMode = false;
     juce::ImageButton closeButton, saveButton, muteButton, unmuteButton, tileButton, tileResumeButton;

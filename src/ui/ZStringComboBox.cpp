@@ -5,28 +5,13 @@ ZStringComboBox::~ZStringComboBox() = default;
 
 void ZStringComboBox::ZselectionChanged(juce::ComboBox& box)
 {
-    const int k = box.getSelectedId();
-    if (k < 1 || k > itemTexts.size())
-        return;
-    const juce::String& candidate = itemTexts[k - 1];
-    if (candidate == mixedValueMark)
-        return;
-    if (candidate != value || zisMixed())
-    {
-        value = candidate;
-        ZnotifyListeners(juce::var(candidate));
-    }
+    if (const auto picked = zpickedText(box))
+        zreportPick(value, *picked);
 }
 
 void ZStringComboBox::ZsetValue(const juce::String& newValue)
 {
-    if (zisMixed())
-    {
-        ZshowMixedValue();
+    if (!ztakePushedValue(value, newValue))
         return;
-    }
-    if (newValue == value && zshowsChoice())
-        return;
-    value = newValue;
     ZselectIndex(itemTexts.indexOf(newValue) + 1); // not in the list: position 0, the mark
 }

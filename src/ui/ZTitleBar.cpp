@@ -2,7 +2,9 @@
 
 #include "foundation/ZNamedResource.h"
 #include "foundation/ZSystemLog.h"
+#include "foundation/ZSystemSettings.h"
 #include "localisation/TextTables.h"
+#include "ui/FontSize.h"
 #include "ui/ListenerLists.h"
 
 namespace
@@ -36,6 +38,10 @@ constexpr int sliderWidth = 70;
 constexpr int sliderPitch = 71;
 constexpr int sliderHeight = 10;
 constexpr int sliderMinimumX = 40;
+
+constexpr juce::uint32 leaveModeColour = 0xFFADD8E6; // the action that leaves the current mode
+constexpr juce::uint32 enterModeColour = 0xFFFF0000; // the action that enters the other mode
+constexpr juce::uint32 usualModeGrey = 0xFF555555;
 
 bool isValidKind(int kind)
 {
@@ -243,7 +249,7 @@ void ZTitleBar::buttonClicked(juce::Button* button)
     {
         if (buttons[(size_t)kind].get() == button)
         {
-            zcallListenersLastToFirst(listeners, [kind](ZTitleBarListener& l) { l.ZtitleButtonActionHandler(kind); });
+            ztellButtonAction(kind);
             return;
         }
     }
@@ -257,4 +263,78 @@ void ZTitleBar::sliderValueChanged(juce::Slider* slider)
     zoomValue = zoomSlider->getValue();
     const double value = zoomValue;
     zcallListenersLastToFirst(listeners, [value](ZTitleBarListener& l) { l.ZtitleSliderActionHandler(value); });
+}
+
+void ZTitleBar::ztellButtonAction(int kind)
+{
+    zcallListenersLastToFirst(listeners, [kind](ZTitleBarListener& l) { l.ZtitleButtonActionHandler(kind); });
+}
+
+void ZTitleBar::zreportOwnButtonClick(juce::Button* button, std::initializer_list<OwnButton> ownButtons)
+{
+    for (const auto& own : ownButtons)
+        if (own.button == button)
+        {
+            ztellButtonAction(own.kind);
+            return;
+        }
+    ZTitleBar::buttonClicked(button);
+}
+
+void ZTitleBar::zshowOwnButton(juce::Component& button)
+{
+    if (button.getParentComponent() != this)
+        addAndMakeVisible(button);
+    else if (!button.isVisible())
+        button.setVisible(true);
+}
+
+void ZTitleBar::zremoveOwnButton(juce::Component& button)
+{
+    if (button.getParentComponent() == this)
+        removeChildComponent(&button);
+}
+
+void ZTitleBar::zsetUpModeControls(juce::TextButton& modeButton, juce::Label& modeLabel)
+{
+    modeButton.addListener(this);
+    if (!zgetSystemSettings().noNetwork)
+        addAndMakeVisible(modeButton);
+
+    modeLabel.setFont(juce::Font(gFontHeight18));
+    modeLabel.setJustificationType(juce::Justification::centred);
+    addAndMakeVisible(modeLabel);
+}
+
+void ZTitleBar::zshowMode(juce::TextButton& modeButton, juce::Label& modeLabel, bool otherMode, int buttonTextId,
+                          int tooltipId, int labelTextId)
+{
+    modeButton.setColour(juce::TextButton::buttonColourId, juce::Colour(otherMode ? leaveModeColour : enterModeColour));
+    modeButton.setButtonText(zgetLabelText(buttonTextId));
+    modeButton.setTooltip(zgetTooltipText(tooltipId));
+    modeLabel.setText(zgetLabelText(labelTextId), juce::dontSendNotification);
+    modeLabel.setColour(juce::Label::backgroundColourId, juce::Colour(otherMode ? enterModeColour : usualModeGrey));
+    modeLabel.setColour(juce::Label::textColourId, juce::Colours::white);
+    repaint();
+}
+
+void ZTitleBar::zpaintEditorBackground(juce::Graphics& g, juce::Colour panelFill)
+{
+    const int f = zfifth();
+    g.fillAll(backgroundColour);
+    g.setColour(panelFill);
+    g.fillRoundedRectangle((float)f, 3.0f, (float)(getWidth() - 2 * f), (float)(getHeight() - 7), 10.0f);
+}
+
+void ZTitleBar::zplaceZoomSlider()
+{
+    const int f = zfifth();
+    zoomSlider->setBounds(getWidth() - juce::jmin(f, 175), 5, f > 175 ? 100 : f - 75, 10);
+}
+
+void ZTitleBar::zdrawZoomCaption(juce::Graphics& g, const juce::String& caption)
+{
+    const int f = zfifth();
+    g.drawText(caption, getWidth() - juce::jmin(f, 175), 13, juce::jmax(0, f > 175 ? 100 : f - 75), 15,
+               juce::Justification::centred, true);
 }

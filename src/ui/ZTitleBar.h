@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <initializer_list>
 
 // The bar along the top of a work-area panel: the panel's title, a row of small image buttons
 // growing leftwards from the right edge, and an optional zoom slider. Pressing and dragging it
@@ -74,6 +75,35 @@ public:
 
 protected:
     void zcreateTitleButton(int kind);
+    // Tells the listeners that the button of this kind was clicked.
+    void ztellButtonAction(int kind);
+
+    struct OwnButton
+    {
+        const juce::Button* button;
+        int kind;
+    };
+    // A click on one of a bar's own buttons is reported with its kind; any other click is handled
+    // as on the plain bar.
+    void zreportOwnButtonClick(juce::Button* button, std::initializer_list<OwnButton> ownButtons);
+
+    // Pieces of the editor bars (project, Lua editor), which lay out their own buttons.
+    int zfifth() const { return (int)((float)getWidth() * 0.18f); }
+    bool zshowsOwnButton(const juce::Component& button) const
+    {
+        return button.getParentComponent() == this && button.isVisible();
+    }
+    void zshowOwnButton(juce::Component& button);
+    void zremoveOwnButton(juce::Component& button);
+    // The mode button is offered only with a network to switch modes with.
+    void zsetUpModeControls(juce::TextButton& modeButton, juce::Label& modeLabel);
+    // In the other mode the button offers to leave it; in the usual one, to enter the other.
+    void zshowMode(juce::TextButton& modeButton, juce::Label& modeLabel, bool otherMode, int buttonTextId,
+                   int tooltipId, int labelTextId);
+    // The bar's background with the rounded panel across its middle.
+    void zpaintEditorBackground(juce::Graphics& g, juce::Colour panelFill);
+    void zplaceZoomSlider();
+    void zdrawZoomCaption(juce::Graphics& g, const juce::String& caption);
 
     juce::String title;
     juce::Array<ZTitleBarListener*> listeners;

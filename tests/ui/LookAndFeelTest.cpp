@@ -272,3 +272,27 @@ TEST(TypefaceChoice, StandInsKeepTheRole)
     EXPECT_EQ(zfindInstalledTypeface("Arial", {"arial"}), ""); // names match exactly
     EXPECT_EQ(zfindInstalledTypeface("", {""}), "");
 }
+
+TEST(TypefaceChoice, FirstInstalledChoiceInOrder)
+{
+    const char* const preferred[] = {"Avenir", "Arial", "Times New Roman"};
+    struct Case
+    {
+        juce::StringArray installed;
+        int choice;
+        const char* family;
+    };
+    const Case cases[] = {{{"Times New Roman", "Arial"}, 1, "Arial"},
+                          {{"Liberation Serif", "Noto Sans"}, 0, "Noto Sans"}, // a stand-in counts
+                          {{"Liberation Serif"}, 2, "Liberation Serif"},
+                          {{"Tahoma"}, -1, ""},
+                          {{}, -1, ""}};
+    for (const auto& c : cases)
+    {
+        juce::String family = "untouched";
+        EXPECT_EQ(zfindFirstInstalledTypeface(preferred, 3, c.installed, family), c.choice)
+            << c.installed.joinIntoString(",");
+        if (c.choice >= 0)
+            EXPECT_EQ(family, c.family);
+    }
+}

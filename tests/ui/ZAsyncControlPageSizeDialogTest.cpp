@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 struct PageSizeWidgets
@@ -46,6 +48,14 @@ void expectFields(const PageSizeWidgets& widgets, const char* width, const char*
         EXPECT_EQ(field->isEnabled(), enabled);
         EXPECT_EQ(field->findColour(juce::TextEditor::backgroundColourId), enabled ? enabledField : disabledField);
     }
+}
+
+// The size the dialog hands back, as width and height (-1 where it wrote nothing).
+std::pair<int, int> pageSizeOf(const ZAsyncControlPageSizeDialog& dialog)
+{
+    int width = -1, height = -1;
+    dialog.ZgetPageSize(width, height);
+    return {width, height};
 }
 } // namespace
 
@@ -109,10 +119,7 @@ TEST(ZAsyncControlPageSizeDialog, ActivationChoosesTheMatchingEntry)
     dialog.ZactivateDialog(640, 400, 0, nullptr, nullptr, nullptr, true);
     EXPECT_EQ(widgets.sizes->getNumItems(), 3);
     expectFields(widgets, "640", "400", true);
-    int width = 0, height = 0;
-    dialog.ZgetPageSize(width, height);
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 400);
+    EXPECT_EQ(pageSizeOf(dialog), std::make_pair(640, 400));
 }
 
 TEST(ZAsyncControlPageSizeDialog, ChoosingAnEntrySetsTheSize)
@@ -125,10 +132,7 @@ TEST(ZAsyncControlPageSizeDialog, ChoosingAnEntrySetsTheSize)
     expectFields(widgets, "1280", "800", false);
     widgets.sizes->setSelectedId(ZAsyncControlPageSizeDialog::customSizeItemId, juce::sendNotificationSync);
     expectFields(widgets, "1280", "800", true);
-    int width = 0, height = 0;
-    dialog.ZgetPageSize(width, height);
-    EXPECT_EQ(width, 1280);
-    EXPECT_EQ(height, 800);
+    EXPECT_EQ(pageSizeOf(dialog), std::make_pair(1280, 800));
 }
 
 // Typed sizes: only digits from 200 to 3000 are taken; anything else reverts, and what is taken
@@ -158,10 +162,7 @@ TEST(ZAsyncControlPageSizeDialog, TypedSizesAreCheckedOnReturnAndFocusLoss)
             }
             else
                 pressKey(*widgets.widthField, juce::KeyPress(juce::KeyPress::returnKey));
-            int width = 0, height = 0;
-            dialog.ZgetPageSize(width, height);
-            EXPECT_EQ(width, c.stored);
-            EXPECT_EQ(height, 400);
+            EXPECT_EQ(pageSizeOf(dialog), std::make_pair(c.stored, 400));
             EXPECT_EQ(widgets.widthField->getText(), juce::String(c.stored));
         }
 }
@@ -174,9 +175,7 @@ TEST(ZAsyncControlPageSizeDialog, EscapePutsTheStoredValueBack)
     widgets.heightField->setText("1500");
     pressKey(*widgets.heightField, juce::KeyPress(juce::KeyPress::escapeKey));
     EXPECT_EQ(widgets.heightField->getText(), "400");
-    int width = 0, height = 0;
-    dialog.ZgetPageSize(width, height);
-    EXPECT_EQ(height, 400);
+    EXPECT_EQ(pageSizeOf(dialog).second, 400);
 }
 
 TEST(ZAsyncControlPageSizeDialog, OkKeepsTheSizeAndCancelClearsIt)
@@ -190,9 +189,6 @@ TEST(ZAsyncControlPageSizeDialog, OkKeepsTheSizeAndCancelClearsIt)
         widgets.sizes->setSelectedId(2, juce::sendNotificationSync);
         clickAndWait(ok ? *widgets.ok : *widgets.cancel);
         EXPECT_EQ(run.result(), ok ? 0 : 1);
-        int width = -1, height = -1;
-        dialog->ZgetPageSize(width, height);
-        EXPECT_EQ(width, ok ? 1024 : 0);
-        EXPECT_EQ(height, ok ? 600 : 0);
+        EXPECT_EQ(pageSizeOf(*dialog), ok ? std::make_pair(1024, 600) : std::make_pair(0, 0));
     }
 }
