@@ -298,6 +298,7 @@ TEST(ZCardConnectivityComponent, SwappingAMiddleSlotCardKeepsEveryOtherWireInPla
     auto* toSlot2Last = sink->ZgetOutputPoint(0)->ZcreateNewOutputLink(3, 0, 2, 9);
     auto* toSlot3 = sink->ZgetOutputPoint(1)->ZcreateNewOutputLink(3, 1, 2, 10);
     auto* fromMaster = device->ZgetOutputPoint(1)->ZcreateNewOutputLink(2, 1, 3, 0);
+    ASSERT_NE(toSlot2Last, nullptr);
     ASSERT_NE(toSlot3, nullptr);
     ASSERT_NE(fromMaster, nullptr);
     auto* slot3Point = device->ZgetInputPoint(10);

@@ -293,6 +293,8 @@ TEST(TypefaceChoice, FirstInstalledChoiceInOrder)
         EXPECT_EQ(zfindFirstInstalledTypeface(preferred, 3, c.installed, family), c.choice)
             << c.installed.joinIntoString(",");
         if (c.choice >= 0)
+        {
             EXPECT_EQ(family, c.family);
+        }
     }
 }
