@@ -1,5 +1,5 @@
 # zadd_subsystem(NAME <target> SOURCES ... LINKS ...): one static library per subsystem.
-# Includes are written from src/ ("foundation/ZSystemLog.h"), so an upward include stands out.
+# Includes are written from src/ ("foundation/logs/ZSystemLog.h"), so an upward include stands out.
 function(zadd_subsystem)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINKS" ${ARGN})
     add_library(${ARG_NAME} STATIC ${ARG_SOURCES})

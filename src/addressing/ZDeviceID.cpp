@@ -1,9 +1,9 @@
 #include "addressing/ZDeviceID.h"
 
 #include "addressing/ZDeviceXmlNames.h"
-#include "foundation/XmlFileHeader.h"
-#include "foundation/NetworkAddressUtilities.h"
-#include "foundation/TextUtilities.h"
+#include "foundation/files/XmlFileHeader.h"
+#include "foundation/network/NetworkAddressUtilities.h"
+#include "foundation/text/TextUtilities.h"
 
 namespace names = zdevicexml;
 

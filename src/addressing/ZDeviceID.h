@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ZSystemDeviceIdentity.h"
+#include "foundation/settings/ZSystemDeviceIdentity.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,7 +1,7 @@
 #include "addressing/ZOstrelDeviceID.h"
 
 #include "addressing/ZDeviceXmlNames.h"
-#include "foundation/NetworkAddressUtilities.h"
+#include "foundation/network/NetworkAddressUtilities.h"
 
 namespace names = zdevicexml;
 

@@ -2,8 +2,8 @@
 
 #include "app/ConsoleWindow.h"
 #include "app/Zerazav.h"
-#include "foundation/MessageTextLookup.h"
-#include "foundation/ZLanguageChange.h"
+#include "foundation/text/MessageTextLookup.h"
+#include "foundation/settings/ZLanguageChange.h"
 #include "localisation/TextTables.h"
 
 QuentaApplication::QuentaApplication() = default;

@@ -1,12 +1,12 @@
 #include "app/Zerazav.h"
 
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "foundation/ZEditionTables.h"
-#include "foundation/ZSystemLog.h"
-#include "foundation/ZSystemSettings.h"
+#include "foundation/settings/ZEditionTables.h"
+#include "foundation/logs/ZSystemLog.h"
+#include "foundation/settings/ZSystemSettings.h"
 #include "localisation/TextTables.h"
-#include "ui/DialogRegistry.h"
-#include "ui/SystemStartup.h"
+#include "ui/dialogs/DialogRegistry.h"
+#include "ui/startup/SystemStartup.h"
 
 Zerazav::Zerazav()
 {

@@ -1,7 +1,7 @@
 #include "definitions/DefinitionXml.h"
 
-#include "foundation/TextUtilities.h"
-#include "foundation/ZEditionTables.h"
+#include "foundation/text/TextUtilities.h"
+#include "foundation/settings/ZEditionTables.h"
 
 namespace
 {

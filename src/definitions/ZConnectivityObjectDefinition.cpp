@@ -1,7 +1,7 @@
 #include "definitions/ZConnectivityObjectDefinition.h"
 
 #include "definitions/DefinitionXml.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "definitions/DefinitionXml.h"
 #include "definitions/ZCTLParameterDefinition.h"
 #include "definitions/ZDSPParameterDefinition.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "definitions/ZDefinitionLibraryManager.h"
 
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 
 ZDefinitionLibraryManager& ZDefinitionLibraryManager::zgetInstance()
 {

@@ -1,7 +1,7 @@
 #include "definitions/ZManufacturerDefinition.h"
 
 #include "definitions/DefinitionXml.h"
-#include "foundation/XmlFileHeader.h"
+#include "foundation/files/XmlFileHeader.h"
 
 int ZManufacturerDefinition::ZloadXML(const juce::XmlElement* element)
 {

@@ -1,8 +1,8 @@
 #include "definitions/ZObjectDefinition.h"
 
 #include "definitions/DefinitionXml.h"
-#include "foundation/XmlFileHeader.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/files/XmlFileHeader.h"
+#include "foundation/logs/ZSystemLog.h"
 
 int ZObjectDefinition::ZloadXML(const juce::XmlElement* element)
 {

@@ -1,10 +1,10 @@
 #include "definitions/ZObjectDefinitionLibrary.h"
 
 #include "definitions/DefinitionXml.h"
-#include "foundation/XmlFileHeader.h"
-#include "foundation/ZNamedResource.h"
-#include "foundation/ZSystemLog.h"
-#include "foundation/ZSystemSettings.h"
+#include "foundation/files/XmlFileHeader.h"
+#include "foundation/resources/ZNamedResource.h"
+#include "foundation/logs/ZSystemLog.h"
+#include "foundation/settings/ZSystemSettings.h"
 
 namespace
 {

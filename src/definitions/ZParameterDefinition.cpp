@@ -1,7 +1,7 @@
 #include "definitions/ZParameterDefinition.h"
 
 #include "definitions/DefinitionXml.h"
-#include "foundation/TextUtilities.h"
+#include "foundation/text/TextUtilities.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "export/ColourNames.h"
 
-#include "foundation/ZNamedResource.h"
+#include "foundation/resources/ZNamedResource.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "model/ModelMessageBoxes.h"
 
 #include "localisation/TextTables.h"
-#include "ui/ZPromptService.h"
+#include "ui/dialogs/ZPromptService.h"
 
 namespace
 {

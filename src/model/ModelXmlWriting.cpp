@@ -1,7 +1,7 @@
 #include "model/ModelXmlWriting.h"
 
-#include "foundation/TextUtilities.h"
-#include "foundation/XmlFileHeader.h"
+#include "foundation/text/TextUtilities.h"
+#include "foundation/files/XmlFileHeader.h"
 
 #include <charconv>
 

@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 #include <juce_graphics/juce_graphics.h>
 
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 
 class ZBaseObject;
 class ZDeviceID;

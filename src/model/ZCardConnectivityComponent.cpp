@@ -4,7 +4,7 @@
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "definitions/ZIOBoardDefinition.h"
 #include "export/DXFRecords.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "localisation/TextTables.h"
 #include "model/ModelMessageBoxes.h"
 #include "model/ModelNameConstants.h"

@@ -3,7 +3,7 @@
 #include "addressing/ZObjectPropertyTable.h"
 #include "definitions/ZControlDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZContainerServices.h"
 

@@ -1,7 +1,7 @@
 #include "model/ZConnectivityComponent.h"
 
 #include "definitions/ZConnectivityObjectDefinition.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZDanteChannelPoint.h"
 #include "model/ZIO.h"

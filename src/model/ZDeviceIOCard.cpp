@@ -1,7 +1,7 @@
 #include "model/ZDeviceIOCard.h"
 
 #include "definitions/ZIOBoardDefinition.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelNameConstants.h"
 #include "model/ModelXmlWriting.h"
 

@@ -1,6 +1,6 @@
 #include "model/ZExpandableComponent.h"
 
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "addressing/ZObjectPropertyTable.h"
 #include "export/DXFRecords.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelMessageBoxes.h"
 #include "model/ModelNameConstants.h"
 #include "model/ModelXmlWriting.h"

@@ -2,7 +2,7 @@
 
 #include "addressing/ZObjectPropertyTable.h"
 #include "definitions/ZConnectivityObjectDefinition.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZIO.h"
 

@@ -4,7 +4,7 @@
 #include "export/ColourNames.h"
 #include "export/DXFRecords.h"
 #include "export/SharedTextUtilities.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "localisation/TextTables.h"
 #include "model/ModelMessageBoxes.h"
 #include "model/ModelXmlWriting.h"

@@ -1,6 +1,6 @@
 #include "model/ZObjectFactory.h"
 
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ZContainerServices.h"
 
 #include <algorithm>

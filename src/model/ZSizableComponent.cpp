@@ -3,7 +3,7 @@
 #include "addressing/ZObjectPropertyTable.h"
 #include "export/ColourNames.h"
 #include "export/DXFRecords.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/WebPanelText.h"
 #include "model/ZContainerServices.h"

@@ -1,8 +1,8 @@
 #include "addressing/ZOstrelDeviceID.h"
-#include "foundation/ZEditionTables.h"
-#include "foundation/ZLocalAddresses.h"
-#include "foundation/ZSystemLog.h"
-#include "foundation/ZSystemSettings.h"
+#include "foundation/settings/ZEditionTables.h"
+#include "foundation/network/ZLocalAddresses.h"
+#include "foundation/logs/ZSystemLog.h"
+#include "foundation/settings/ZSystemSettings.h"
 #include "support/ZFreshSettings.h"
 #include "support/ZTempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "app/Zerazav.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "foundation/ZEditionTables.h"
-#include "foundation/ZSystemSettings.h"
+#include "foundation/settings/ZEditionTables.h"
+#include "foundation/settings/ZSystemSettings.h"
 #include "localisation/TextTables.h"
 #include "support/ZTempFolder.h"
 

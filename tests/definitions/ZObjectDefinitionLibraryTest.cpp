@@ -5,7 +5,7 @@
 #include "definitions/ZDSPDefinitionLibrary.h"
 #include "definitions/ZIODefinitionLibrary.h"
 #include "definitions/ZLinkDefinitionLibrary.h"
-#include "foundation/ZSystemSettings.h"
+#include "foundation/settings/ZSystemSettings.h"
 
 #include <gtest/gtest.h>
 

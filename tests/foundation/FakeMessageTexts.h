@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/MessageTextLookup.h"
+#include "foundation/text/MessageTextLookup.h"
 
 #include <juce_core/juce_core.h>
 

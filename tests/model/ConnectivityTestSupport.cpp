@@ -2,7 +2,7 @@
 
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "definitions/ZIOBoardDefinition.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelNameConstants.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZObjectFactory.h"

@@ -2,7 +2,7 @@
 
 #include "definitions/ZControlDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "foundation/ZSystemLog.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZConnectivityComponent.h"
 #include "model/ZDragableComponent.h"

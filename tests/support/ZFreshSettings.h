@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/ZEditionTables.h"
-#include "foundation/ZSystemLog.h"
-#include "foundation/ZSystemSettings.h"
+#include "foundation/settings/ZEditionTables.h"
+#include "foundation/logs/ZSystemLog.h"
+#include "foundation/settings/ZSystemSettings.h"
 #include "support/ZTempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/ZLogCapture.h"
 
-#include "foundation/ZSystemLog.h"
-#include "foundation/ZSystemSettings.h"
+#include "foundation/logs/ZSystemLog.h"
+#include "foundation/settings/ZSystemSettings.h"
 
 ZLogCapture::ZLogCapture(int threshold)
 {

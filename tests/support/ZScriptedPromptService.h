@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ZPromptService.h"
+#include "ui/dialogs/ZPromptService.h"
 
 #include <deque>
 #include <variant>

@@ -1,4 +1,0 @@
-#include "ui/ZDateSelectorBox.h"
-
-ZDateSelectorBox::ZDateSelectorBox() = default;
-ZDateSelectorBox::~ZDateSelectorBox() = default;

@@ -1,9 +1,0 @@
-#include "ui/ZMultilineInputTextBox.h"
-
-ZMultilineInputTextBox::ZMultilineInputTextBox()
-{
-    editor.setMultiLine(true, true);
-    editor.setReturnKeyStartsNewLine(true);
-}
-
-ZMultilineInputTextBox::~ZMultilineInputTextBox() = default;

@@ -1,4 +1,0 @@
-#include "ui/ZTimeSelectorBox.h"
-
-ZTimeSelectorBox::ZTimeSelectorBox() = default;
-ZTimeSelectorBox::~ZTimeSelectorBox() = default;

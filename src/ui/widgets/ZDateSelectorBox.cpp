@@ -1,0 +1,4 @@
+#include "ui/widgets/ZDateSelectorBox.h"
+
+ZDateSelectorBox::ZDateSelectorBox() = default;
+ZDateSelectorBox::~ZDateSelectorBox() = default;

@@ -1,0 +1,4 @@
+#include "ui/widgets/ZTimeSelectorBox.h"
+
+ZTimeSelectorBox::ZTimeSelectorBox() = default;
+ZTimeSelectorBox::~ZTimeSelectorBox() = default;
