@@ -7,7 +7,8 @@ packages=(
     juce-modules-source libcurl4-openssl-dev libssl-dev liblua5.3-dev libasio-dev libjansson-dev
     libavahi-compat-libdnssd-dev libfreetype-dev libpng-dev libjpeg-dev libx11-dev libxext-dev
     libxinerama-dev libxrandr-dev libxcursor-dev libasound2-dev
-    googletest libgtest-dev
+    googletest libgtest-dev libbenchmark-dev
+    clang-14 libclang-rt-14-dev llvm-14
     xvfb xauth x11-utils imagemagick iproute2
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk
     fonts-liberation2 fonts-arphic-gkai00mp
