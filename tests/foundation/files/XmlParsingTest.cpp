@@ -1,0 +1,63 @@
+#include "foundation/files/XmlParsing.h"
+#include "support/ZTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+struct ParseCase
+{
+    const char* name;
+    std::string bytes;
+    const char* rootTag; // nullptr: refused
+};
+
+const std::string quoteThenBadBytes = std::string("<R A=\"x") + "\xff\xff\xff" + "\"/>";
+
+const ParseCase parseCases[] = {
+    {"plain UTF-8", "<R A=\"1\"><C/></R>", "R"},
+    {"UTF-8 mark skipped", "\xef\xbb\xbf<R/>", "R"},
+    {"two-byte characters", "<R A=\"\xc3\xa9\"/>", "R"},
+    {"bad bytes in a quoted value", quoteThenBadBytes, nullptr},
+    {"lead byte cut at the end", "<R/>\xe2\x82", nullptr},
+    {"lone continuation byte", "<R>\x80</R>", nullptr},
+    {"empty", "", nullptr},
+    {"not XML", "hello", nullptr},
+};
+} // namespace
+
+TEST(XmlParsing, ParsesWellFormedTextAndRefusesTheRest)
+{
+    for (const auto& c : parseCases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto root = zparseXmlBytes(c.bytes.data(), c.bytes.size(), "XmlParsingTest");
+        if (c.rootTag == nullptr)
+            EXPECT_EQ(root, nullptr);
+        else
+        {
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(root->getTagName(), c.rootTag);
+        }
+    }
+}
+
+TEST(XmlParsing, ReadsFilesInUTF8AndUTF16)
+{
+    ZTempFolder folder;
+    const juce::File utf8 = folder.zgetFolder().getChildFile("a.xml");
+    ASSERT_TRUE(utf8.replaceWithText(juce::String(juce::CharPointer_UTF8("<R A=\"\xc3\xa9\"/>"))));
+    auto root = zparseXmlFile(utf8, "XmlParsingTest");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getStringAttribute("A"), juce::String(juce::CharPointer_UTF8("\xc3\xa9")));
+
+    const juce::File utf16 = folder.zgetFolder().getChildFile("b.xml");
+    ASSERT_TRUE(utf16.replaceWithText("<R A=\"1\"/>", true, true));
+    root = zparseXmlFile(utf16, "XmlParsingTest");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getIntAttribute("A"), 1);
+
+    EXPECT_EQ(zparseXmlFile(folder.zgetFolder().getChildFile("missing.xml"), "XmlParsingTest"), nullptr);
+}
