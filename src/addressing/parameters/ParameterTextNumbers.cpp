@@ -42,8 +42,3 @@ juce::int32 zreadHexOrDecimalInt32(const juce::String& text)
     }
     return static_cast<juce::int32>(static_cast<juce::uint32>(value));
 }
-
-juce::int32 zreadAttributeInt32(const juce::XmlElement& element, const char* name)
-{
-    return zreadDecimalInt32(element.getStringAttribute(name));
-}

@@ -16,5 +16,3 @@ juce::int64 zreadDecimalBits64(const juce::String& text);
 // "0x" or "0X" and hexadecimal digits (saturated at 0xFFFFFFFF) taken bit for bit, or else a
 // decimal number as zreadDecimalInt32 reads it.
 juce::int32 zreadHexOrDecimalInt32(const juce::String& text);
-
-juce::int32 zreadAttributeInt32(const juce::XmlElement& element, const char* name);

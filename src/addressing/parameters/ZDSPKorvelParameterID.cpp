@@ -2,6 +2,7 @@
 
 #include "addressing/parameters/ParameterPaths.h"
 #include "addressing/parameters/ParameterTextNumbers.h"
+#include "addressing/parameters/ParameterXmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
 #include "foundation/logs/ZSystemLog.h"
 

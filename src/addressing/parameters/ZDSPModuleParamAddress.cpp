@@ -1,9 +1,9 @@
 #include "addressing/parameters/ZDSPModuleParamAddress.h"
 
 #include "addressing/parameters/ParameterTextNumbers.h"
+#include "addressing/parameters/ParameterXmlAttributes.h"
 #include "addressing/parameters/ZDSPModuleReference.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
-#include "foundation/text/TextUtilities.h"
 
 namespace names = zparamxml;
 
@@ -16,7 +16,7 @@ juce::uint8 readByte(const juce::XmlElement& element, const char* name)
 
 bool writeByte(juce::OutputStream& out, const char* name, juce::uint8 value)
 {
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + juce::String(value) + "\"", out);
+    return zwriteEscapedAttribute(out, name, juce::String(value));
 }
 } // namespace
 

@@ -1,19 +1,10 @@
 #include "addressing/parameters/ZDSPModuleReference.h"
 
 #include "addressing/parameters/ParameterTextNumbers.h"
+#include "addressing/parameters/ParameterXmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
-#include "foundation/files/XmlFileHeader.h"
-#include "foundation/text/TextUtilities.h"
 
 namespace names = zparamxml;
-
-namespace
-{
-bool writeAttribute(juce::OutputStream& out, const char* name, const juce::String& value)
-{
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + zescapeXMLString(value) + "\"", out);
-}
-} // namespace
 
 ZDSPModuleReference::ZDSPModuleReference() = default;
 
@@ -43,15 +34,15 @@ bool ZDSPModuleReference::ZloadXMLAttribute(const juce::XmlElement& element)
 
 bool ZDSPModuleReference::ZsaveXMLAttribute(juce::OutputStream& out) const
 {
-    if (!writeAttribute(out, names::moduleName, moduleName))
+    if (!zwriteEscapedAttribute(out, names::moduleName, moduleName))
         return false;
-    if (moduleID != 0 && !writeAttribute(out, names::moduleId, juce::String(moduleID)))
+    if (moduleID != 0 && !zwriteEscapedAttribute(out, names::moduleId, juce::String(moduleID)))
         return false;
     // The physical id is written unsigned, as the units report it.
-    if (physicalDeviceID != 0 &&
-        !writeAttribute(out, names::devicePhysicalId, juce::String(static_cast<juce::uint64>(physicalDeviceID))))
+    if (physicalDeviceID != 0 && !zwriteEscapedAttribute(out, names::devicePhysicalId,
+                                                         juce::String(static_cast<juce::uint64>(physicalDeviceID))))
         return false;
-    return deviceID == 0 || writeAttribute(out, names::devicePermId, juce::String(deviceID));
+    return deviceID == 0 || zwriteEscapedAttribute(out, names::devicePermId, juce::String(deviceID));
 }
 
 bool ZDSPModuleReference::ZisEqual(const ZDSPModuleReference& other) const

@@ -1,8 +1,8 @@
 #include "addressing/parameters/ZGraphControlReference.h"
 
 #include "addressing/parameters/ParameterTextNumbers.h"
+#include "addressing/parameters/ParameterXmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
-#include "foundation/files/XmlFileHeader.h"
 #include "foundation/text/TextUtilities.h"
 
 namespace names = zparamxml;
@@ -38,12 +38,6 @@ juce::int16 readParam(const juce::XmlElement& element, const char* name)
 {
     return element.hasAttribute(name) ? static_cast<juce::int16>(zreadAttributeInt32(element, name))
                                       : ZGraphControlReference::noParameter;
-}
-
-bool writeAttribute(juce::OutputStream& out, const char* name, const juce::String& value)
-{
-    // The name is escaped too, so a definition name cannot add an attribute.
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + zescapeXMLString(value) + "\"", out);
 }
 } // namespace
 
@@ -109,9 +103,9 @@ bool ZGraphControlReference::ZsaveXML(juce::OutputStream& out) const
 
 bool ZGraphControlReference::ZsaveXMLAttributes(juce::OutputStream& out) const
 {
-    if (!writeAttribute(out, names::graphType, juce::String(graphType)) ||
-        !writeAttribute(out, names::graphModuleId, juce::String(moduleID)) ||
-        !writeAttribute(out, names::graphModuleDefName, moduleDefName))
+    if (!zwriteEscapedAttribute(out, names::graphType, juce::String(graphType)) ||
+        !zwriteEscapedAttribute(out, names::graphModuleId, juce::String(moduleID)) ||
+        !zwriteEscapedAttribute(out, names::graphModuleDefName, moduleDefName))
         return false;
     const std::pair<const char*, juce::int16> roles[] = {
         {names::graphGainParam, gainParam},   {names::graphFreqParam, freqParam},
@@ -119,9 +113,9 @@ bool ZGraphControlReference::ZsaveXMLAttributes(juce::OutputStream& out) const
         {names::graphAngleParam, angleParam}, {names::graphBypassParam, bypassParam},
         {names::graphTypeParam, typeParam}};
     for (const auto& [name, value] : roles)
-        if (value >= 0 && !writeAttribute(out, name, juce::String(value)))
+        if (value >= 0 && !zwriteEscapedAttribute(out, name, juce::String(value)))
             return false;
-    return numBands == 0 || writeAttribute(out, names::graphNumBand, juce::String(static_cast<int>(numBands)));
+    return numBands == 0 || zwriteEscapedAttribute(out, names::graphNumBand, juce::String(static_cast<int>(numBands)));
 }
 
 void ZGraphControlReference::ZcopyFrom(const ZGraphControlReference* other)

@@ -1,9 +1,8 @@
 #include "addressing/parameters/ZVendralParameterPath.h"
 
 #include "addressing/parameters/ParameterTextNumbers.h"
+#include "addressing/parameters/ParameterXmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
-#include "foundation/files/XmlFileHeader.h"
-#include "foundation/text/TextUtilities.h"
 
 #include <cstdio>
 
@@ -11,10 +10,6 @@ namespace names = zparamxml;
 
 namespace
 {
-bool writeAttribute(juce::OutputStream& out, const char* name, const juce::String& value)
-{
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + zescapeXMLString(value) + "\"", out);
-}
 
 juce::String hexWord(juce::int32 value)
 {
@@ -49,10 +44,12 @@ bool ZVendralParameterPath::ZloadXMLAttribute(const juce::XmlElement& element)
 
 bool ZVendralParameterPath::ZsaveXMLAttribute(juce::OutputStream& out) const
 {
-    return writeAttribute(out, names::instance, juce::String(static_cast<int>(instance))) &&
-           writeAttribute(out, names::controlModule, module) && writeAttribute(out, names::controlName, controlName) &&
-           writeAttribute(out, names::handle, hexWord(handle)) && writeAttribute(out, names::mask, hexWord(mask)) &&
-           writeAttribute(out, names::offset, juce::String(static_cast<int>(offset)));
+    return zwriteEscapedAttribute(out, names::instance, juce::String(static_cast<int>(instance))) &&
+           zwriteEscapedAttribute(out, names::controlModule, module) &&
+           zwriteEscapedAttribute(out, names::controlName, controlName) &&
+           zwriteEscapedAttribute(out, names::handle, hexWord(handle)) &&
+           zwriteEscapedAttribute(out, names::mask, hexWord(mask)) &&
+           zwriteEscapedAttribute(out, names::offset, juce::String(static_cast<int>(offset)));
 }
 
 void ZVendralParameterPath::ZcopyFrom(const ZVendralParameterPath& other)
