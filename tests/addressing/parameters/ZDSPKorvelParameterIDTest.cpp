@@ -426,3 +426,18 @@ TEST(ZDSPKorvelParameterID, TheAddressLogLineHasEveryPartInOrder)
                         "/DSP/Gain1/12/3/4/5/6 Physical Device: 18446744073709551615 mod ID:12 ->Gain1 ModType:3 "
                         "Ch:4 Aux:5 Param:6");
 }
+
+TEST(ZDSPKorvelParameterID, TextsFromBytesThatAreNotUtf8CannotAddAnAttribute)
+{
+    // Found by fuzzing: a description whose bytes are not UTF-8 was written with a bare quote.
+    const char element[] = "<DSP_CONTROL MN=\"G\" DESC_NAME=\"Ieve\xf4l &amp; &quot;mute&quot;\"/>";
+    ZDSPKorvelParameterID id;
+    zloadParameter(id, juce::String::fromUTF8(element, static_cast<int>(sizeof(element) - 1)));
+    const juce::String written = zwrittenParameter(id);
+    const auto again = juce::parseXML(written);
+    ASSERT_NE(again, nullptr) << written;
+    EXPECT_EQ(again->getNumAttributes(), 7);
+    ZDSPKorvelParameterID back;
+    zloadParameter(back, written);
+    EXPECT_EQ(zwrittenParameter(back), written);
+}
