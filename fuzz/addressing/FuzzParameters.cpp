@@ -41,6 +41,22 @@ std::unique_ptr<juce::XmlElement> parse(const juce::String& text)
     return juce::parseXML(text);
 }
 
+// The records read elements the framework's XML parser has made. That parser steps over a damaged
+// UTF-8 sequence by its lead byte alone and can read past the end of its text, which is not these
+// readers' to mend, so the element text given to it is made well-formed first: bytes that are not
+// UTF-8 are taken one character a byte.
+juce::String elementText(const ZFuzzInput& input)
+{
+    const auto* bytes = reinterpret_cast<const char*>(input.bytes);
+    const int length = static_cast<int>(input.length);
+    if (juce::CharPointer_UTF8::isValidString(bytes, length))
+        return input.zasText();
+    juce::String text;
+    for (int i = 0; i < length && bytes[i] != 0; ++i)
+        text += juce::String::charToString(static_cast<juce::juce_wchar>(static_cast<unsigned char>(bytes[i])));
+    return text;
+}
+
 void readMainFamilyPath(const juce::String& path)
 {
     for (const int dspType : {1, 2})
@@ -126,14 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         readVendralPath(input.zasText());
         break;
     case dspControlElement:
-        readParameterElement<ZDSPKorvelParameterID>(input.zasText());
+        readParameterElement<ZDSPKorvelParameterID>(elementText(input));
         break;
     case vendralControlElement:
-        readParameterElement<ZDSPVendralParameterID>(input.zasText());
-        readParameterElement<ZDSPVendralLocalParameterID>(input.zasText());
+        readParameterElement<ZDSPVendralParameterID>(elementText(input));
+        readParameterElement<ZDSPVendralLocalParameterID>(elementText(input));
         break;
     case graphControlElement:
-        readGraphControlElement(input.zasText());
+        readGraphControlElement(elementText(input));
         break;
     default:
         break;

@@ -1,5 +1,10 @@
 #include "addressing/parameters/ParameterPaths.h"
 
+bool zisWellFormedPathText(const juce::String& path)
+{
+    return juce::CharPointer_UTF8::isValidString(path.toRawUTF8(), static_cast<int>(path.getNumBytesAsUTF8()));
+}
+
 juce::String zbuildQuentaParameterPath(int processorType, const juce::String& moduleName, juce::uint16 moduleId,
                                        juce::uint8 moduleType, juce::uint8 channel, juce::uint8 aux, juce::uint8 param)
 {

@@ -292,6 +292,11 @@ bool ZDSPKorvelParameterID::ZparseParameterPath(const juce::String& path)
 {
     if (!zusesPath())
         return false;
+    if (!zisWellFormedPathText(path))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPKorvelParameterID::ZparseParameterPath: path is not UTF-8 text");
+        return false;
+    }
     if (path.startsWith(zdspPathPrefix))
         processorType = zprocessorDSP;
     else if (path.startsWith(zdataBlockPathPrefix))

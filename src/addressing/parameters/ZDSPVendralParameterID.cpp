@@ -3,6 +3,7 @@
 #include "addressing/parameters/ParameterPaths.h"
 #include "addressing/parameters/ParameterTextNumbers.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
+#include "foundation/logs/ZSystemLog.h"
 
 namespace
 {
@@ -102,6 +103,11 @@ void ZDSPVendralParameterID::ZupdatePathString()
 
 bool ZDSPVendralParameterID::ZparsePathString(const juce::String& path)
 {
+    if (!zisWellFormedPathText(path))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPVendralParameterID::ZparsePathString: path is not UTF-8 text");
+        return false;
+    }
     if (!path.startsWith(zvendralPathPrefix))
         return false;
     control.instance = 1;

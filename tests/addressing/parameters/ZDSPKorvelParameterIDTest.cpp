@@ -441,3 +441,15 @@ TEST(ZDSPKorvelParameterID, TextsFromBytesThatAreNotUtf8CannotAddAnAttribute)
     zloadParameter(back, written);
     EXPECT_EQ(zwrittenParameter(back), written);
 }
+
+TEST(ZDSPKorvelParameterID, APathThatIsNotUtf8IsRefusedBeforeAnyFieldChanges)
+{
+    ZLogCapture log;
+    const char bytes[] = "/CTL/Gain1/12/3/0/0/\xf4";
+    ZDSPKorvelParameterID id;
+    id.ZsetDSPType(1);
+    EXPECT_FALSE(id.ZparseParameterPath(juce::String::fromUTF8(bytes, static_cast<int>(sizeof(bytes) - 1))));
+    EXPECT_EQ(id.ZgetProcessorType(), 0);
+    EXPECT_TRUE(id.ZgetModuleName().isEmpty());
+    EXPECT_EQ(log.zmessages(), juce::StringArray("ZDSPKorvelParameterID::ZparseParameterPath: path is not UTF-8 text"));
+}

@@ -294,3 +294,16 @@ TEST(ZDSPVendralParameterID, AFailedWriteReportsFalse)
         EXPECT_EQ(out.attempts, accepted + 1) << accepted;
     }
 }
+
+TEST(ZDSPVendralParameterID, APathThatIsNotUtf8IsRefused)
+{
+    const char bytes[] = "/rurov/Scaler/masterGain/\xff";
+    const juce::String path = juce::String::fromUTF8(bytes, static_cast<int>(sizeof(bytes) - 1));
+    ZDSPVendralParameterID id;
+    EXPECT_FALSE(id.ZparsePathString(path));
+    EXPECT_EQ(id.ZgetControl().instance, 0);
+    // The local-data ID keeps any text as its path; only hashing reads it.
+    ZDSPVendralLocalParameterID local;
+    EXPECT_TRUE(local.ZparsePathString(path));
+    local.ZcomputeParameterKey();
+}
