@@ -1,8 +1,12 @@
 #include "addressing/parameters/ParameterPaths.h"
 
+#include <cstring>
+
 bool zisWellFormedPathText(const juce::String& path)
 {
-    return juce::CharPointer_UTF8::isValidString(path.toRawUTF8(), static_cast<int>(path.getNumBytesAsUTF8()));
+    // The length by the terminator alone: the framework's own byte count steps like its search does.
+    const char* bytes = path.toRawUTF8();
+    return juce::CharPointer_UTF8::isValidString(bytes, static_cast<int>(std::strlen(bytes)));
 }
 
 juce::String zbuildQuentaParameterPath(int processorType, const juce::String& moduleName, juce::uint16 moduleId,

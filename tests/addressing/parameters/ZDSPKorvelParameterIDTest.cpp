@@ -453,3 +453,13 @@ TEST(ZDSPKorvelParameterID, APathThatIsNotUtf8IsRefusedBeforeAnyFieldChanges)
     EXPECT_TRUE(id.ZgetModuleName().isEmpty());
     EXPECT_EQ(log.zmessages(), juce::StringArray("ZDSPKorvelParameterID::ZparseParameterPath: path is not UTF-8 text"));
 }
+
+TEST(ZDSPKorvelParameterID, ALeadByteWithoutItsContinuationInsideAPathIsRefused)
+{
+    // Found by fuzzing: a damaged sequence in the middle of the text, not only at its end.
+    const char bytes[] = "/D_B/Blk/7/1/2/Gain&lt\xc0;/3/0";
+    ZDSPKorvelParameterID id;
+    id.ZsetDSPType(1);
+    EXPECT_FALSE(id.ZparseParameterPath(juce::String::fromUTF8(bytes, static_cast<int>(sizeof(bytes) - 1))));
+    EXPECT_EQ(id.ZgetProcessorType(), 0);
+}
