@@ -1,6 +1,6 @@
 // The addressing subsystem's readers of outside bytes: the PC's own device file SystemDevice.xml,
 // read into the console's device identity as the start-up does.
-#include "addressing/ZOstrelDeviceID.h"
+#include "addressing/devices/ZOstrelDeviceID.h"
 #include "foundation/settings/ZEditionTables.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "support/ZFuzzInput.h"

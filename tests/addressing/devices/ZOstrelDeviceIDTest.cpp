@@ -1,4 +1,4 @@
-#include "addressing/ZOstrelDeviceID.h"
+#include "addressing/devices/ZOstrelDeviceID.h"
 #include "support/ZFailingOutputStream.h"
 
 #include <gtest/gtest.h>

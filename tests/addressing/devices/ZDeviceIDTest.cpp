@@ -1,4 +1,4 @@
-#include "addressing/ZDeviceID.h"
+#include "addressing/devices/ZDeviceID.h"
 #include "support/ZFailingOutputStream.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "addressing/ZOstrelDeviceID.h"
+#include "addressing/devices/ZOstrelDeviceID.h"
 
-#include "addressing/ZDeviceXmlNames.h"
+#include "addressing/devices/ZDeviceXmlNames.h"
 #include "foundation/network/NetworkAddressUtilities.h"
 
 namespace names = zdevicexml;

@@ -1,6 +1,6 @@
-#include "addressing/ZDeviceID.h"
+#include "addressing/devices/ZDeviceID.h"
 
-#include "addressing/ZDeviceXmlNames.h"
+#include "addressing/devices/ZDeviceXmlNames.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/network/NetworkAddressUtilities.h"
 #include "foundation/text/TextUtilities.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressing/ZDeviceID.h"
+#include "addressing/devices/ZDeviceID.h"
 
 // Identifier and version of one board of an earlier-family device.
 struct ZBoardIdVersion
