@@ -1,27 +1,10 @@
 #include "addressing/devices/ZDeviceID.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/devices/ZDeviceXmlNames.h"
-#include "foundation/files/XmlFileHeader.h"
-#include "foundation/network/NetworkAddressUtilities.h"
 #include "foundation/text/TextUtilities.h"
 
 namespace names = zdevicexml;
-
-namespace
-{
-juce::String macText(const juce::uint8* mac)
-{
-    char text[24];
-    std::snprintf(text, sizeof(text), "%02x-%02x-%02x-%02x-%02x-%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
-    return text;
-}
-
-void readAddress(const juce::XmlElement& element, const char* key, juce::uint8* address)
-{
-    // A missing or malformed address leaves zero bytes.
-    zparseIPAddress(element.getStringAttribute(key), address);
-}
-} // namespace
 
 ZDeviceID::ZDeviceID() : broadcastText("255.255.255.255") {}
 
@@ -37,19 +20,19 @@ bool ZDeviceID::ZloadXML(const juce::XmlElement& element)
 
 bool ZDeviceID::ZloadXMLAttribute(const juce::XmlElement& element)
 {
-    id = element.getStringAttribute(names::id).getLargeIntValue();
+    id = zreadInt64Attribute(element, names::id);
     name = element.getStringAttribute(names::name);
     modelName = element.getStringAttribute(names::modelName);
     version = element.getStringAttribute(names::version);
-    zparseMACAddress(element.getStringAttribute(names::mac), mac);
-    readAddress(element, names::ip, ip);
-    readAddress(element, names::gateway, gateway);
-    readAddress(element, names::subnetMask, subnetMask);
-    dhcp = static_cast<juce::uint8>(element.getIntAttribute(names::dhcp, 0) & 0xff);
+    zreadMACAttribute(element, names::mac, mac);
+    zreadIPAttribute(element, names::ip, ip);
+    zreadIPAttribute(element, names::gateway, gateway);
+    zreadIPAttribute(element, names::subnetMask, subnetMask);
+    dhcp = zreadUInt8Attribute(element, names::dhcp);
     ipText = zformatDottedAddress(ip);
     for (int n = 0; n < presetHashLimit; ++n)
     {
-        const juce::String hash = element.getStringAttribute(names::presetHashPrefix + juce::String(n));
+        const juce::String hash = element.getStringAttribute(znumberedKey(names::presetHashPrefix, n));
         if (hash.isNotEmpty())
             presetHashes.set(n, hash);
         else
@@ -72,24 +55,56 @@ bool ZDeviceID::zwriteElement(juce::OutputStream& out, const char* elementName)
 
 bool ZDeviceID::ZwriteXMLAttribute(juce::OutputStream& out)
 {
-    if (!zwriteAttribute(out, names::id, juce::String(id)))
+    if (!zwriteXmlAttribute(out, names::id, juce::String(id)))
         return false;
-    if (name.isNotEmpty() && !zwriteAttribute(out, names::name, name))
+    if (name.isNotEmpty() && !zwriteXmlAttribute(out, names::name, name))
         return false;
-    if (modelName.isNotEmpty() && !zwriteAttribute(out, names::modelName, modelName))
+    if (modelName.isNotEmpty() && !zwriteXmlAttribute(out, names::modelName, modelName))
         return false;
-    if (version.isNotEmpty() && !zwriteAttribute(out, names::version, version))
+    if (version.isNotEmpty() && !zwriteXmlAttribute(out, names::version, version))
         return false;
-    if (!zwriteAttribute(out, names::mac, macText(mac)) || !zwriteAttribute(out, names::ip, zformatDottedAddress(ip)) ||
-        !zwriteAttribute(out, names::gateway, zformatDottedAddress(gateway)) ||
-        !zwriteAttribute(out, names::subnetMask, zformatDottedAddress(subnetMask)) ||
-        !zwriteAttribute(out, names::dhcp, juce::String(static_cast<int>(dhcp))))
+    if (!zwriteXmlAttribute(out, names::mac, zformatLowerCaseMAC(mac)) ||
+        !zwriteXmlAttribute(out, names::ip, zformatDottedAddress(ip)) ||
+        !zwriteXmlAttribute(out, names::gateway, zformatDottedAddress(gateway)) ||
+        !zwriteXmlAttribute(out, names::subnetMask, zformatDottedAddress(subnetMask)) ||
+        !zwriteXmlAttribute(out, names::dhcp, juce::String(static_cast<int>(dhcp))))
         return false;
     for (int n = 0; n < presetHashLimit; ++n)
         if (presetHashes.contains(n) &&
-            !zwriteAttribute(out, names::presetHashPrefix + juce::String(n), presetHashes[n]))
+            !zwriteXmlAttribute(out, znumberedKey(names::presetHashPrefix, n), presetHashes[n]))
             return false;
     return true;
+}
+
+bool ZDeviceID::ZisEqual(const ZDeviceID& other) const
+{
+    return id == other.id && name == other.name && modelName == other.modelName && version == other.version &&
+           std::equal(mac, mac + 6, other.mac) && std::equal(ip, ip + 4, other.ip) &&
+           std::equal(gateway, gateway + 4, other.gateway) &&
+           std::equal(subnetMask, subnetMask + 4, other.subnetMask) && dhcp == other.dhcp;
+}
+
+void ZDeviceID::ZcopyFrom(const ZDeviceID& other, bool skipPresetHashes)
+{
+    if (&other == this)
+        return;
+    id = other.id;
+    name = other.name;
+    modelName = other.modelName;
+    version = other.version;
+    ipText = other.ipText;
+    broadcastText = other.broadcastText;
+    std::copy(other.mac, other.mac + 6, mac);
+    std::copy(other.ip, other.ip + 4, ip);
+    std::copy(other.gateway, other.gateway + 4, gateway);
+    std::copy(other.subnetMask, other.subnetMask + 4, subnetMask);
+    std::copy(other.broadcast, other.broadcast + 4, broadcast);
+    dhcp = other.dhcp;
+    if (skipPresetHashes)
+        return;
+    presetHashes.clear();
+    for (juce::HashMap<int, juce::String>::Iterator entry(other.presetHashes); entry.next();)
+        presetHashes.set(entry.getKey(), entry.getValue());
 }
 
 juce::String ZDeviceID::ZgetVersion() const
@@ -145,14 +160,36 @@ juce::String ZDeviceID::ZgetPresetHash(juce::int16 presetNumber) const
     return presetHashes[static_cast<juce::uint16>(presetNumber)];
 }
 
-bool ZDeviceID::zwriteAttribute(juce::OutputStream& out, const juce::String& key, const juce::String& value)
+bool ZDeviceID::ZsetStatusBit6(bool on)
 {
-    // Every value is escaped, so no text from a device or a file can add an attribute.
-    return zwriteStringToStream(" " + key + "=\"" + zescapeXMLString(value) + "\"", out);
+    const juce::uint32 before = statusFlags;
+    statusFlags = on ? (statusFlags | (1u << 6)) : (statusFlags & ~(1u << 6));
+    return statusFlags != before;
 }
 
-juce::String ZDeviceID::zformatDottedAddress(const juce::uint8* address)
+bool ZDeviceID::ZsetProxyFlags(juce::uint32 mask, bool on)
 {
-    return juce::String(address[0]) + "." + juce::String(address[1]) + "." + juce::String(address[2]) + "." +
-           juce::String(address[3]);
+    const juce::uint32 before = proxyFlags;
+    proxyFlags = on ? (proxyFlags | mask) : (proxyFlags & ~mask);
+    return proxyFlags != before;
+}
+
+bool ZDeviceID::ZgetClockState(bool& ahead) const
+{
+    ahead = (proxyFlags & (1u << 4)) != 0;
+    return (proxyFlags & (1u << 1)) != 0;
+}
+
+void ZDeviceID::ZsetProgress(const juce::String& text, double fraction)
+{
+    proxyFlags |= progressFlag;
+    progressText = text;
+    progressFraction = fraction;
+}
+
+void ZDeviceID::ZclearProgress()
+{
+    proxyFlags &= ~progressFlag;
+    progressText.clear();
+    progressFraction = 0.0;
 }

@@ -1,32 +1,15 @@
 #include "addressing/devices/ZOstrelDeviceID.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/devices/ZDeviceXmlNames.h"
-#include "foundation/network/NetworkAddressUtilities.h"
 
 namespace names = zdevicexml;
 
-namespace
+bool ZDanteAddressSettings::operator==(const ZDanteAddressSettings& other) const
 {
-juce::uint8 readByte(const juce::XmlElement& element, const char* key)
-{
-    return static_cast<juce::uint8>(element.getIntAttribute(key, 0) & 0xff);
+    return std::equal(ip, ip + 4, other.ip) && std::equal(gateway, gateway + 4, other.gateway) &&
+           std::equal(subnetMask, subnetMask + 4, other.subnetMask) && dhcp == other.dhcp;
 }
-
-juce::uint32 readUnsigned(const juce::XmlElement& element, const char* key)
-{
-    return static_cast<juce::uint32>(element.getStringAttribute(key).getLargeIntValue());
-}
-
-bool readFlag(const juce::XmlElement& element, const char* key)
-{
-    return element.getStringAttribute(key) == names::trueText;
-}
-
-juce::String numbered(const char* prefix, int n)
-{
-    return juce::String(prefix) + juce::String(n);
-}
-} // namespace
 
 ZOstrelDeviceID::ZOstrelDeviceID() = default;
 
@@ -38,31 +21,31 @@ bool ZOstrelDeviceID::ZloadXMLAttribute(const juce::XmlElement& e)
         return false;
     localPass = e.getStringAttribute(names::localPass);
     password0 = e.getStringAttribute(names::password0);
-    bootId = static_cast<juce::uint16>(e.getIntAttribute(names::bootId, 0) & 0xffff);
-    analogBoard.id = readByte(e, names::analogId);
-    analogBoard.version = readByte(e, names::analogVersion);
-    panelBoard.id = readByte(e, names::panelId);
-    panelBoard.version = readByte(e, names::panelVersion);
-    lastRecalledPreset = readByte(e, names::lastRecalledPreset);
-    uninit = readByte(e, names::uninit);
-    for (int i = 0; i < 2; ++i)
+    bootId = zreadUInt16Attribute(e, names::bootId);
+    analogBoard.id = zreadUInt8Attribute(e, names::analogId);
+    analogBoard.version = zreadUInt8Attribute(e, names::analogVersion);
+    panelBoard.id = zreadUInt8Attribute(e, names::panelId);
+    panelBoard.version = zreadUInt8Attribute(e, names::panelVersion);
+    lastRecalledPreset = zreadUInt8Attribute(e, names::lastRecalledPreset);
+    uninit = zreadUInt8Attribute(e, names::uninit);
+    for (int i = 0; i < danteInterfaceCount; ++i)
     {
         ZDanteAddressSettings& dante = danteAddresses[i];
-        zparseIPAddress(e.getStringAttribute(numbered(names::danteIpPrefix, i + 1)), dante.ip);
-        zparseIPAddress(e.getStringAttribute(numbered(names::danteGatewayPrefix, i + 1)), dante.gateway);
-        zparseIPAddress(e.getStringAttribute(numbered(names::danteSubnetPrefix, i + 1)), dante.subnetMask);
-        dante.dhcp = static_cast<juce::uint8>(e.getIntAttribute(numbered(names::danteDhcpPrefix, i + 1), 0) & 0xff);
+        zreadIPAttribute(e, znumberedKey(names::danteIpPrefix, i + 1), dante.ip);
+        zreadIPAttribute(e, znumberedKey(names::danteGatewayPrefix, i + 1), dante.gateway);
+        zreadIPAttribute(e, znumberedKey(names::danteSubnetPrefix, i + 1), dante.subnetMask);
+        dante.dhcp = zreadUInt8Attribute(e, znumberedKey(names::danteDhcpPrefix, i + 1));
     }
-    zparseIPAddress(e.getStringAttribute(names::dnsIp), dnsIp);
-    ntp = readFlag(e, names::ntp);
+    zreadIPAttribute(e, names::dnsIp, dnsIp);
+    ntp = zreadFlagAttribute(e, names::ntp);
     timeZone = e.getStringAttribute(names::timeZone);
-    consoleApp = e.getIntAttribute(names::consoleApp, 0);
-    netlistSize = readUnsigned(e, names::netlistSize);
+    consoleApp = zreadInt32Attribute(e, names::consoleApp);
+    netlistSize = zreadUInt32Attribute(e, names::netlistSize);
     netlistHash = e.getStringAttribute(names::netlistHash);
-    schematicSize = readUnsigned(e, names::schematicSize);
+    schematicSize = zreadUInt32Attribute(e, names::schematicSize);
     schematicHash = e.getStringAttribute(names::schematicHash);
-    fwUpgrade = readFlag(e, names::fwUpgrade);
-    upgrading = readFlag(e, names::upgrading);
+    fwUpgrade = zreadFlagAttribute(e, names::fwUpgrade);
+    upgrading = zreadFlagAttribute(e, names::upgrading);
     return true;
 }
 
@@ -75,41 +58,123 @@ bool ZOstrelDeviceID::ZwriteXMLAttribute(juce::OutputStream& out)
 {
     if (!ZDeviceID::ZwriteXMLAttribute(out))
         return false;
-    if (localPass.isNotEmpty() && !zwriteAttribute(out, names::localPass, localPass))
+    if (localPass.isNotEmpty() && !zwriteXmlAttribute(out, names::localPass, localPass))
         return false;
-    if (password0.isNotEmpty() && !zwriteAttribute(out, names::password0, password0))
+    if (password0.isNotEmpty() && !zwriteXmlAttribute(out, names::password0, password0))
         return false;
-    if (!zwriteAttribute(out, names::bootId, juce::String(bootId)) ||
-        !zwriteAttribute(out, names::analogId, juce::String(analogBoard.id)) ||
-        !zwriteAttribute(out, names::analogVersion, juce::String(analogBoard.version)) ||
-        !zwriteAttribute(out, names::panelId, juce::String(panelBoard.id)) ||
-        !zwriteAttribute(out, names::panelVersion, juce::String(panelBoard.version)) ||
-        !zwriteAttribute(out, names::lastRecalledPreset, juce::String(lastRecalledPreset)) ||
-        !zwriteAttribute(out, names::uninit, juce::String(uninit)))
+    if (!zwriteXmlAttribute(out, names::bootId, juce::String(bootId)) ||
+        !zwriteXmlAttribute(out, names::analogId, juce::String(analogBoard.id)) ||
+        !zwriteXmlAttribute(out, names::analogVersion, juce::String(analogBoard.version)) ||
+        !zwriteXmlAttribute(out, names::panelId, juce::String(panelBoard.id)) ||
+        !zwriteXmlAttribute(out, names::panelVersion, juce::String(panelBoard.version)) ||
+        !zwriteXmlAttribute(out, names::lastRecalledPreset, juce::String(lastRecalledPreset)) ||
+        !zwriteXmlAttribute(out, names::uninit, juce::String(uninit)))
         return false;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < danteInterfaceCount; ++i)
     {
         const ZDanteAddressSettings& dante = danteAddresses[i];
-        if (!zwriteAttribute(out, numbered(names::danteIpPrefix, i + 1), zformatDottedAddress(dante.ip)) ||
-            !zwriteAttribute(out, numbered(names::danteGatewayPrefix, i + 1), zformatDottedAddress(dante.gateway)) ||
-            !zwriteAttribute(out, numbered(names::danteSubnetPrefix, i + 1), zformatDottedAddress(dante.subnetMask)) ||
-            !zwriteAttribute(out, numbered(names::danteDhcpPrefix, i + 1), juce::String(dante.dhcp)))
+        if (!zwriteXmlAttribute(out, znumberedKey(names::danteIpPrefix, i + 1), zformatDottedAddress(dante.ip)) ||
+            !zwriteXmlAttribute(out, znumberedKey(names::danteGatewayPrefix, i + 1),
+                                zformatDottedAddress(dante.gateway)) ||
+            !zwriteXmlAttribute(out, znumberedKey(names::danteSubnetPrefix, i + 1),
+                                zformatDottedAddress(dante.subnetMask)) ||
+            !zwriteXmlAttribute(out, znumberedKey(names::danteDhcpPrefix, i + 1), juce::String(dante.dhcp)))
             return false;
     }
-    if (!zwriteAttribute(out, names::dnsIp, zformatDottedAddress(dnsIp)) ||
-        !zwriteAttribute(out, names::ntp, ntp ? names::trueText : names::falseText))
+    if (!zwriteXmlAttribute(out, names::dnsIp, zformatDottedAddress(dnsIp)) ||
+        !zwriteXmlFlagAttribute(out, names::ntp, ntp))
         return false;
-    if (timeZone.isNotEmpty() && !zwriteAttribute(out, names::timeZone, timeZone))
+    if (timeZone.isNotEmpty() && !zwriteXmlAttribute(out, names::timeZone, timeZone))
         return false;
-    if (!zwriteAttribute(out, names::consoleApp, juce::String(consoleApp)) ||
-        !zwriteAttribute(out, names::netlistSize, juce::String(netlistSize)) ||
-        !zwriteAttribute(out, names::netlistHash, netlistHash) ||
-        !zwriteAttribute(out, names::schematicSize, juce::String(schematicSize)) ||
-        !zwriteAttribute(out, names::schematicHash, schematicHash))
+    if (!zwriteXmlAttribute(out, names::consoleApp, juce::String(consoleApp)) ||
+        !zwriteXmlAttribute(out, names::netlistSize, juce::String(netlistSize)) ||
+        !zwriteXmlAttribute(out, names::netlistHash, netlistHash) ||
+        !zwriteXmlAttribute(out, names::schematicSize, juce::String(schematicSize)) ||
+        !zwriteXmlAttribute(out, names::schematicHash, schematicHash))
         return false;
-    if (fwUpgrade && !zwriteAttribute(out, names::fwUpgrade, names::trueText))
+    if (fwUpgrade && !zwriteXmlAttribute(out, names::fwUpgrade, names::trueText))
         return false;
-    if (upgrading && !zwriteAttribute(out, names::upgrading, names::trueText))
+    if (upgrading && !zwriteXmlAttribute(out, names::upgrading, names::trueText))
         return false;
     return true;
+}
+
+bool ZOstrelDeviceID::ZisEqual(const ZDeviceID& other) const
+{
+    const auto* o = dynamic_cast<const ZOstrelDeviceID*>(&other);
+    if (o == nullptr || !ZDeviceID::ZisEqual(other))
+        return false;
+    for (int i = 0; i < danteInterfaceCount; ++i)
+        if (!(danteAddresses[i] == o->danteAddresses[i]))
+            return false;
+    return password0 == o->password0 && bootId == o->bootId && analogBoard == o->analogBoard &&
+           panelBoard == o->panelBoard && std::equal(dnsIp, dnsIp + 4, o->dnsIp) && ntp == o->ntp &&
+           timeZone == o->timeZone && consoleApp == o->consoleApp && fwUpgrade == o->fwUpgrade &&
+           upgrading == o->upgrading;
+}
+
+void ZOstrelDeviceID::ZcopyFrom(const ZDeviceID& other, bool skipPresetHashes)
+{
+    ZDeviceID::ZcopyFrom(other, skipPresetHashes);
+    const auto* o = dynamic_cast<const ZOstrelDeviceID*>(&other);
+    if (o == nullptr || o == this)
+        return;
+    if (!skipPresetHashes)
+        localPass = o->localPass;
+    password0 = o->password0;
+    bootId = o->bootId;
+    analogBoard = o->analogBoard;
+    panelBoard = o->panelBoard;
+    infoByte1 = o->infoByte1;
+    infoByte2 = o->infoByte2;
+    lastRecalledPreset = o->lastRecalledPreset;
+    uninit = o->uninit;
+    for (int i = 0; i < danteInterfaceCount; ++i)
+        danteAddresses[i] = o->danteAddresses[i];
+    std::copy(o->dnsIp, o->dnsIp + 4, dnsIp);
+    ntp = o->ntp;
+    timeZone = o->timeZone;
+    consoleApp = o->consoleApp;
+    netlistSize = o->netlistSize;
+    netlistHash = o->netlistHash;
+    schematicSize = o->schematicSize;
+    schematicHash = o->schematicHash;
+    fwUpgrade = o->fwUpgrade;
+    upgrading = o->upgrading;
+}
+
+bool ZOstrelDeviceID::ZhasSameUpgrading(const ZDeviceID& other) const
+{
+    const auto* o = dynamic_cast<const ZOstrelDeviceID*>(&other);
+    return o != nullptr && o->upgrading == upgrading;
+}
+
+void ZOstrelDeviceID::ZsetAnalogBoard(const juce::uint8* idAndVersion)
+{
+    if (idAndVersion != nullptr)
+        analogBoard = {idAndVersion[0], idAndVersion[1]};
+}
+
+void ZOstrelDeviceID::ZsetPanelBoard(const juce::uint8* idAndVersion)
+{
+    if (idAndVersion != nullptr)
+        panelBoard = {idAndVersion[0], idAndVersion[1]};
+}
+
+void ZOstrelDeviceID::ZsetDanteAddresses(int interfaceIndex, const ZDanteAddressSettings& settings)
+{
+    if (interfaceIndex >= 0 && interfaceIndex < danteInterfaceCount)
+        danteAddresses[interfaceIndex] = settings;
+}
+
+void ZOstrelDeviceID::ZsetDanteDHCP(int interfaceIndex, bool on)
+{
+    if (interfaceIndex >= 0 && interfaceIndex < danteInterfaceCount)
+        danteAddresses[interfaceIndex].dhcp = on ? 1 : 0;
+}
+
+void ZOstrelDeviceID::ZsetDNSIp(const juce::uint8* address)
+{
+    if (address != nullptr)
+        std::copy(address, address + 4, dnsIp);
 }
