@@ -1,0 +1,1 @@
+#include "addressing/devices/ZIP232DeviceID.h"
