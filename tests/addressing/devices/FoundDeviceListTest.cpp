@@ -5,6 +5,7 @@
 #include "addressing/devices/ZOstrelDeviceID.h"
 #include "addressing/devices/ZQuentaDeviceID.h"
 #include "addressing/devices/ZVendralDeviceID.h"
+#include "support/ZFailingOutputStream.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +104,55 @@ TEST(FoundDeviceList, ARecordReadFromTheListEqualsItselfAndNotAFreshOne)
         fresh->ZcopyFrom(*first, false);
         EXPECT_EQ(fresh->ZisEqual(*first), child->getTagName() != "DEVICE_QUENTA") << child->getTagName();
     }
+}
+
+TEST(FoundDeviceList, EveryKindStopsWritingAtTheFirstRefusedWrite)
+{
+    const auto root = juce::parseXML(golden("Devices.xml"));
+    ASSERT_NE(root, nullptr);
+    for (auto* child : root->getChildIterator())
+    {
+        auto identity = makeIdentity(child->getTagName());
+        identity->ZloadXML(*child);
+        ZFailingOutputStream all(1 << 20);
+        ASSERT_TRUE(identity->ZwriteXML(all));
+        for (int accepted = 0; accepted < all.attempts; ++accepted)
+        {
+            ZFailingOutputStream out(accepted);
+            EXPECT_FALSE(identity->ZwriteXML(out)) << child->getTagName() << " " << accepted;
+            EXPECT_EQ(out.attempts, accepted + 1) << child->getTagName() << " " << accepted;
+        }
+    }
+}
+
+TEST(FoundDeviceList, ComparisonAndCopyAcrossKindsTouchOnlyTheBase)
+{
+    const auto root = juce::parseXML(golden("Devices.xml"));
+    ASSERT_NE(root, nullptr);
+    for (auto* child : root->getChildIterator())
+        for (const char* otherKind : kinds)
+        {
+            if (child->getTagName() == otherKind)
+                continue;
+            auto source = makeIdentity(child->getTagName());
+            source->ZloadXML(*child);
+            auto target = makeIdentity(otherKind);
+            const juce::String freshText = written(*target);
+            target->ZcopyFrom(*source, false);
+
+            // The base fields came over: a base record holding them equals a base copy of the source.
+            ZDeviceID sourceBase, targetBase;
+            sourceBase.ZcopyFrom(*source, false);
+            targetBase.ZcopyFrom(*target, false);
+            EXPECT_TRUE(sourceBase.ZisEqual(targetBase)) << child->getTagName() << " into " << otherKind;
+            EXPECT_EQ(source->ZgetPresetHash(7), target->ZgetPresetHash(7));
+            // A plain base compares on the base only; any family compares false with another kind.
+            if (juce::String(otherKind) != "DEVICE")
+                EXPECT_FALSE(target->ZisEqual(*source)) << child->getTagName() << " with " << otherKind;
+            // The family's own attributes stayed those of the fresh record.
+            auto baseOnly = makeIdentity(otherKind);
+            baseOnly->ZDeviceID::ZcopyFrom(*source, false);
+            EXPECT_EQ(written(*target), written(*baseOnly)) << child->getTagName() << " into " << otherKind;
+            EXPECT_NE(written(*target), freshText);
+        }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 namespace
 {
 juce::String attributesOf(ZDeviceID& device)
@@ -121,4 +124,137 @@ TEST(ZDeviceID, WritingStopsAtTheFirstRefusedWrite)
         EXPECT_FALSE(device.ZwriteXMLAttribute(out)) << accepted;
         EXPECT_EQ(out.attempts, accepted + 1) << accepted;
     }
+}
+
+namespace
+{
+void setBaseFields(ZDeviceID& device)
+{
+    const juce::uint8 mac[6] = {0, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e};
+    const juce::uint8 address[4] = {192, 168, 1, 20};
+    const juce::uint8 gateway[4] = {192, 168, 1, 1};
+    const juce::uint8 mask[4] = {255, 255, 255, 0};
+    device.ZsetID(77);
+    device.ZsetDeviceName("Hall");
+    device.ZsetModelName("M");
+    device.ZsetVersion("1.0");
+    device.ZsetMacAddress(mac);
+    device.ZsetIPAddress(address);
+    device.ZsetGateway(gateway);
+    device.ZsetSubnetMask(mask);
+    device.ZsetDHCP(false);
+    device.ZsetPresetHash(3, "three");
+}
+} // namespace
+
+TEST(ZDeviceID, ComparisonLooksAtIdentityAndAddressesOnly)
+{
+    const juce::uint8 other4[4] = {1, 2, 3, 4};
+    const juce::uint8 other6[6] = {1, 2, 3, 4, 5, 6};
+    struct Case
+    {
+        const char* what;
+        std::function<void(ZDeviceID&)> change;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"id", [](ZDeviceID& d) { d.ZsetID(78); }, false},
+        {"name", [](ZDeviceID& d) { d.ZsetDeviceName("hall"); }, false},
+        {"model", [](ZDeviceID& d) { d.ZsetModelName("N"); }, false},
+        {"version", [](ZDeviceID& d) { d.ZsetVersion("1.1"); }, false},
+        {"mac", [&](ZDeviceID& d) { d.ZsetMacAddress(other6); }, false},
+        {"ip", [&](ZDeviceID& d) { d.ZsetIPAddress(other4); }, false},
+        {"gateway", [&](ZDeviceID& d) { d.ZsetGateway(other4); }, false},
+        {"mask", [&](ZDeviceID& d) { d.ZsetSubnetMask(other4); }, false},
+        {"dhcp", [](ZDeviceID& d) { d.ZsetDHCP(true); }, false},
+        {"preset hash", [](ZDeviceID& d) { d.ZsetPresetHash(3, "other"); }, true},
+        {"status", [](ZDeviceID& d) { d.ZsetStatusFlags(0xffffffffu); }, true},
+        {"proxy flags", [](ZDeviceID& d) { d.ZsetProxyFlags(0x12, true); }, true},
+        {"progress", [](ZDeviceID& d) { d.ZsetProgress("busy", 0.5); }, true},
+    };
+    for (const auto& c : cases)
+    {
+        ZDeviceID a, b;
+        setBaseFields(a);
+        setBaseFields(b);
+        ASSERT_TRUE(a.ZisEqual(b));
+        c.change(b);
+        EXPECT_EQ(a.ZisEqual(b), c.equal) << c.what;
+        EXPECT_EQ(b.ZisEqual(a), c.equal) << c.what;
+    }
+}
+
+TEST(ZDeviceID, CopyTakesThePresetHashesOnlyWhenAsked)
+{
+    ZDeviceID source;
+    setBaseFields(source);
+    source.ZsetStatusFlags(0x40);
+    source.ZsetProgress("busy", 0.5);
+    for (bool skip : {true, false})
+    {
+        ZDeviceID target;
+        target.ZsetPresetHash(9, "nine");
+        target.ZcopyFrom(source, skip);
+        EXPECT_TRUE(target.ZisEqual(source));
+        EXPECT_EQ(target.ZgetIPAddressText(), juce::String("192.168.1.20"));
+        EXPECT_EQ(target.ZgetBroadcastAddressText(), juce::String("192.168.1.255"));
+        EXPECT_EQ(target.ZgetPresetHash(9), skip ? juce::String("nine") : juce::String());
+        EXPECT_EQ(target.ZgetPresetHash(3), skip ? juce::String() : juce::String("three"));
+        // Status and progress belong to the holder's live counterpart and never travel.
+        EXPECT_EQ(target.ZgetStatusFlags(), 0u);
+        EXPECT_EQ(target.ZgetProxyFlags(), 0u);
+        EXPECT_EQ(target.ZgetProgressText(), juce::String());
+    }
+}
+
+TEST(ZDeviceID, StatusAndProxyFlagsReportWhetherTheyChanged)
+{
+    ZDeviceID device;
+    EXPECT_TRUE(device.ZsetStatusBit6(true));
+    EXPECT_FALSE(device.ZsetStatusBit6(true));
+    EXPECT_EQ(device.ZgetStatusFlags(), 0x40u);
+    EXPECT_TRUE(device.ZsetStatusBit6(false));
+    EXPECT_FALSE(device.ZsetStatusBit6(false));
+
+    device.ZsetStatusFlags((1u << 1) | (1u << 11));
+    EXPECT_TRUE(device.ZisFlashing());
+    EXPECT_FALSE(device.ZisMuted());
+    EXPECT_TRUE(device.ZisInRecovery());
+    EXPECT_FALSE(device.ZhasDanteError());
+    device.ZsetStatusFlags((1u << 2) | (1u << 21));
+    EXPECT_TRUE(device.ZisMuted());
+    EXPECT_TRUE(device.ZhasDanteError());
+
+    EXPECT_TRUE(device.ZsetProxyFlags(0x12, true));
+    EXPECT_FALSE(device.ZsetProxyFlags(0x02, true));
+    bool ahead = false;
+    EXPECT_TRUE(device.ZgetClockState(ahead));
+    EXPECT_TRUE(ahead);
+    EXPECT_TRUE(device.ZsetProxyFlags(0x02, false));
+    EXPECT_FALSE(device.ZgetClockState(ahead));
+    EXPECT_TRUE(ahead);
+    EXPECT_EQ(device.ZgetProxyFlags(), 0x10u);
+}
+
+TEST(ZDeviceID, ProgressSetsAndClearsBitZero)
+{
+    ZDeviceID device;
+    device.ZsetProxyFlags(0x10, true);
+    device.ZsetProgress("Loading", 0.25);
+    EXPECT_EQ(device.ZgetProxyFlags(), 0x11u);
+    EXPECT_TRUE(device.ZisProgressActive());
+    EXPECT_EQ(device.ZgetProgressText(), juce::String("Loading"));
+    EXPECT_EQ(device.ZgetProgressFraction(), 0.25);
+    device.ZclearProgress();
+    EXPECT_EQ(device.ZgetProxyFlags(), 0x10u);
+    EXPECT_EQ(device.ZgetProgressText(), juce::String());
+    EXPECT_EQ(device.ZgetProgressFraction(), 0.0);
+}
+
+TEST(ZDeviceID, OverlongNumbersSaturateInsteadOfWrapping)
+{
+    ZDeviceID device;
+    ASSERT_TRUE(device.ZloadXML(*element("ID=\"99999999999999999999\" DHCP=\"99999999999\"")));
+    EXPECT_EQ(device.ZgetID(), std::numeric_limits<juce::int64>::max());
+    EXPECT_TRUE(device.ZisDHCP()); // the saturated 32-bit value keeps its low byte 0xff
 }
