@@ -1,6 +1,7 @@
 // The addressing subsystem's readers of outside bytes: the PC's own device file SystemDevice.xml,
 // read into the console's device identity as the start-up does, and the reader of every device
 // identity element (found-device lists and what devices report), fed with XML text.
+#include "addressing/XmlAttributes.h"
 #include "addressing/devices/ZDanteDeviceID.h"
 #include "addressing/devices/ZIP232DeviceID.h"
 #include "addressing/devices/ZOstrelDeviceID.h"
@@ -69,7 +70,7 @@ juce::String written(ZDeviceID& identity)
 // record; what it writes must read back into a record that writes the same again.
 void readIdentityElements(const ZFuzzInput& input)
 {
-    const auto root = juce::parseXML(input.zasText());
+    const auto root = zparseXmlBytes(input.bytes, input.length, "identity elements");
     if (root == nullptr)
         return;
     juce::Array<const juce::XmlElement*> elements{root.get()};
@@ -85,8 +86,10 @@ void readIdentityElements(const ZFuzzInput& input)
             std::abort(); // what a record writes is always well-formed
         auto second = makeIdentity(input.reader);
         second->ZloadXML(*reparsed);
-        if (written(*second) != text || !second->ZisEqual(*first))
-            std::abort(); // save-load-save changed the element
+        // The record need not compare equal (a card type in an empty slot is read but never
+        // written), but what it writes must survive a save and load unchanged.
+        if (written(*second) != text)
+            std::abort();
     }
 }
 } // namespace
