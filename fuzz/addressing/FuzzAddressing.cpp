@@ -1,12 +1,12 @@
 // The addressing subsystem's readers of outside bytes: the PC's own device file SystemDevice.xml,
 // read into the console's device identity as the start-up does, and the reader of every device
 // identity element (found-device lists and what devices report), fed with XML text.
-#include "addressing/XmlAttributes.h"
 #include "addressing/devices/ZDanteDeviceID.h"
 #include "addressing/devices/ZIP232DeviceID.h"
 #include "addressing/devices/ZOstrelDeviceID.h"
 #include "addressing/devices/ZQuentaDeviceID.h"
 #include "addressing/devices/ZVendralDeviceID.h"
+#include "foundation/files/XmlParsing.h"
 #include "foundation/settings/ZEditionTables.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "support/ZFuzzInput.h"

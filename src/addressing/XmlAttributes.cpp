@@ -1,7 +1,6 @@
 #include "addressing/XmlAttributes.h"
 
 #include "foundation/files/XmlFileHeader.h"
-#include "foundation/logs/ZSystemLog.h"
 #include "foundation/network/NetworkAddressUtilities.h"
 #include "foundation/text/TextUtilities.h"
 
@@ -99,20 +98,6 @@ void zreadMACAttribute(const juce::XmlElement& element, const juce::String& key,
 juce::String znumberedKey(const char* prefix, int number)
 {
     return juce::String(prefix) + juce::String(number);
-}
-
-std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, const char* readerName)
-{
-    if (data == nullptr || size == 0)
-        return nullptr;
-    const auto* text = static_cast<const char*>(data);
-    if (size > static_cast<size_t>(std::numeric_limits<int>::max()) ||
-        !juce::CharPointer_UTF8::isValidString(text, static_cast<int>(size)))
-    {
-        zwriteSystemLog(ZLOG_ERROR, juce::String("zparseXmlBytes: ") + readerName + ": the text is not valid UTF-8");
-        return nullptr;
-    }
-    return juce::parseXML(juce::String::fromUTF8(text, static_cast<int>(size)));
 }
 
 bool zwriteXmlAttribute(juce::OutputStream& out, const juce::String& key, const juce::String& value)

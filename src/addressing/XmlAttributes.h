@@ -30,11 +30,6 @@ void zreadMACAttribute(const juce::XmlElement& element, const juce::String& key,
 // The key followed by the number in decimal ("CARD_VER_" and 3 give "CARD_VER_3").
 juce::String znumberedKey(const char* prefix, int number);
 
-// Parses bytes from outside (a file, a device) as one XML document. Bytes that are not valid UTF-8
-// are refused with an ERROR line naming the reader, because the framework's parser can step past
-// the end of such text while it looks for the end of an entity.
-std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, const char* readerName);
-
 // One attribute: a blank, the key, "=\"", the value escaped, "\"". Every value is escaped, so no
 // text from a device, a file or a user can add an attribute or an element.
 bool zwriteXmlAttribute(juce::OutputStream& out, const juce::String& key, const juce::String& value);

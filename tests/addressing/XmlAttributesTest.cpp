@@ -1,5 +1,4 @@
 #include "addressing/XmlAttributes.h"
-#include "support/ZLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -84,20 +83,4 @@ TEST(XmlAttributes, EveryValueIsWrittenEscaped)
     EXPECT_EQ(out.toString(), juce::String(" K=\"a&quot;b&apos; c=&lt;d&gt;&amp;\""));
     const juce::uint8 mac[6] = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0xfe};
     EXPECT_EQ(zformatLowerCaseMAC(mac), juce::String("00-1a-2b-3c-4d-fe"));
-}
-
-TEST(XmlAttributes, OutsideBytesThatAreNotUTF8AreRefusedBeforeParsing)
-{
-    // A lead byte without its continuation bytes inside an entity that never ends: the
-    // framework's parser would step past the end of the text here.
-    const char broken[] = "<DEVICE NAME=\"&x\xe0\x41\x41 \"/>";
-    ZLogCapture log;
-    EXPECT_EQ(zparseXmlBytes(broken, sizeof(broken) - 1, "test"), nullptr);
-    EXPECT_EQ(log.zmessages(), juce::StringArray("zparseXmlBytes: test: the text is not valid UTF-8"));
-
-    const char good[] = "<DEVICE NAME=\"Hall \xc3\xa9\"/>";
-    const auto element = zparseXmlBytes(good, sizeof(good) - 1, "test");
-    ASSERT_NE(element, nullptr);
-    EXPECT_EQ(element->getStringAttribute("NAME"), juce::String::fromUTF8("Hall \xc3\xa9"));
-    EXPECT_EQ(zparseXmlBytes(good, 0, "test"), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "foundation/files/XmlFileHeader.h"
 
+#include "foundation/files/XmlParsing.h"
 #include "foundation/text/TextUtilities.h"
 #include "foundation/settings/ZEditionTables.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<juce::XmlElement> readHeaderElement(const juce::File& file)
 {
     if (file.getFullPathName().isEmpty() || !file.existsAsFile())
         return nullptr;
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = zparseXmlFile(file, "zreadXMLFileHeader");
     if (document == nullptr)
         return nullptr;
     const juce::XmlElement* header = findHeader(*document);
