@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace
 {
 const char* const kinds[] = {"DEVICE",        "DEVICE_DANTE",  "DEVICE_IP232",
@@ -81,7 +83,7 @@ TEST(FoundDeviceList, EveryKindReadsAndWritesBackUnchanged)
         const juce::String text = golden(fileName);
         juce::StringArray tags;
         EXPECT_EQ(rewriteList(text, &tags), text) << fileName;
-        EXPECT_EQ(tags, juce::StringArray(kinds)) << fileName;
+        EXPECT_EQ(tags, juce::StringArray(kinds, static_cast<int>(std::size(kinds)))) << fileName;
     }
 }
 
