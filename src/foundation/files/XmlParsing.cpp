@@ -72,7 +72,7 @@ std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, 
 std::unique_ptr<juce::XmlElement> zparseXmlFile(const juce::File& file, const juce::String& caller)
 {
     juce::MemoryBlock bytes;
-    if (!file.existsAsFile() || !file.loadFileAsData(bytes))
+    if (!file.existsAsFile() || file.getSize() > zmaxXmlFileSize || !file.loadFileAsData(bytes))
     {
         zwriteSystemLog(ZLOG_ERROR, caller + ": cannot read " + file.getFullPathName());
         return nullptr;

@@ -16,7 +16,10 @@ bool zisWellFormedUTF8(const void* data, size_t size);
 // Null when the bytes are not UTF-8 or do not parse; `caller` starts the logged line.
 std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, const juce::String& caller);
 
-// The same for a whole file; null (logged) when it cannot be read.
+// Larger files are not outside XML the program reads.
+inline constexpr juce::int64 zmaxXmlFileSize = 64 * 1024 * 1024;
+
+// The same for a whole file; null (logged) when it is missing, larger than zmaxXmlFileSize or refused.
 std::unique_ptr<juce::XmlElement> zparseXmlFile(const juce::File& file, const juce::String& caller);
 
 // The same for text already held as a string (its bytes are checked the same way).

@@ -2,6 +2,7 @@
 #include "foundation/files/XmlParsing.h"
 
 #include "foundation/files/XmlFileHeader.h"
+#include "foundation/files/XmlParsing.h"
 #include "foundation/files/ZFileReplace.h"
 #include "foundation/settings/ZLanguageChange.h"
 #include "foundation/network/ZLocalAddresses.h"
