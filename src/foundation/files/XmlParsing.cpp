@@ -18,14 +18,6 @@ bool startsWith(const juce::uint8* bytes, size_t size, std::initializer_list<juc
     return true;
 }
 
-std::unique_ptr<juce::XmlElement> parseCheckedText(const juce::String& text, const juce::String& caller)
-{
-    juce::XmlDocument document(text);
-    auto root = document.getDocumentElement();
-    if (root == nullptr)
-        zwriteSystemLog(ZLOG_ERROR, caller + ": XML does not parse: " + document.getLastParseError());
-    return root;
-}
 } // namespace
 
 bool zisWellFormedUTF8(const void* data, size_t size)
@@ -41,10 +33,7 @@ std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, 
 {
     const auto* bytes = static_cast<const juce::uint8*>(data);
     if (bytes == nullptr || size == 0)
-    {
-        zwriteSystemLog(ZLOG_ERROR, caller + ": XML text is empty");
         return nullptr;
-    }
     if (size > static_cast<size_t>(INT_MAX))
     {
         zwriteSystemLog(ZLOG_ERROR, caller + ": XML text is too large, not read");
@@ -53,7 +42,7 @@ std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, 
     if (startsWith(bytes, size, {0xff, 0xfe}) || startsWith(bytes, size, {0xfe, 0xff}))
     {
         // The framework's conversion from UTF-16 writes well-formed UTF-8 for every code unit.
-        return parseCheckedText(juce::String::createStringFromData(data, static_cast<int>(size)), caller);
+        return juce::parseXML(juce::String::createStringFromData(data, static_cast<int>(size)));
     }
     if (startsWith(bytes, size, {0xef, 0xbb, 0xbf}))
     {
@@ -65,8 +54,7 @@ std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, 
         zwriteSystemLog(ZLOG_ERROR, caller + ": XML text is not UTF-8, not read");
         return nullptr;
     }
-    return parseCheckedText(juce::String::fromUTF8(reinterpret_cast<const char*>(bytes), static_cast<int>(size)),
-                            caller);
+    return juce::parseXML(juce::String::fromUTF8(reinterpret_cast<const char*>(bytes), static_cast<int>(size)));
 }
 
 std::unique_ptr<juce::XmlElement> zparseXmlFile(const juce::File& file, const juce::String& caller)

@@ -13,7 +13,8 @@
 bool zisWellFormedUTF8(const void* data, size_t size);
 
 // Parses text given as bytes; a UTF-8 byte-order mark is skipped, UTF-16 with its mark is converted.
-// Null when the bytes are not UTF-8 or do not parse; `caller` starts the logged line.
+// Null when the bytes are not UTF-8 or do not parse; a refusal is logged in a line that starts with
+// `caller` (text that does not parse is left to the caller to report).
 std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, const juce::String& caller);
 
 // Larger files are not outside XML the program reads.

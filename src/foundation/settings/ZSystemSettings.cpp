@@ -1,5 +1,4 @@
 #include "foundation/settings/ZSystemSettings.h"
-#include "foundation/files/XmlParsing.h"
 
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/files/XmlParsing.h"
