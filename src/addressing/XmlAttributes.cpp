@@ -119,7 +119,7 @@ juce::String zformatDottedAddress(const std::uint8_t* bytes)
 juce::String zformatLowerCaseMAC(const std::uint8_t* bytes)
 {
     char text[24];
-    std::snprintf(text, sizeof(text), "%02x-%02x-%02x-%02x-%02x-%02x", bytes[0], bytes[1], bytes[2], bytes[3],
-                  bytes[4], bytes[5]);
+    std::snprintf(text, sizeof(text), "%02x-%02x-%02x-%02x-%02x-%02x", bytes[0], bytes[1], bytes[2], bytes[3], bytes[4],
+                  bytes[5]);
     return text;
 }

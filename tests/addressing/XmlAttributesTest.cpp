@@ -48,8 +48,8 @@ TEST(XmlAttributes, NarrowFieldsKeepTheLowBitsOfTheSaturatedValue)
         {"300", 44, 300, 300},
         {"70000", 0x70, 4464, 70000},
         {"-1", 0xff, 0xffff, 0xffffffffu},
-        {"4294967295", 0xff, 0xffff, 0xffffffffu},     // 32-bit reading saturates first
-        {"4294967296", 0xff, 0xffff, 0},               // low 32 bits of an ordinary 64-bit number
+        {"4294967295", 0xff, 0xffff, 0xffffffffu}, // 32-bit reading saturates first
+        {"4294967296", 0xff, 0xffff, 0},           // low 32 bits of an ordinary 64-bit number
         {"99999999999999999999", 0xff, 0xffff, 0xffffffffu},
     };
     for (const auto& c : cases)
@@ -67,8 +67,8 @@ TEST(XmlAttributes, NarrowFieldsKeepTheLowBitsOfTheSaturatedValue)
 
 TEST(XmlAttributes, FlagsAreTrueOnlyForUpperCaseTrue)
 {
-    for (const auto& [text, expected] : {std::pair{"TRUE", true}, {"true", false}, {"True", false},
-                                         {"1", false}, {" TRUE", false}, {"", false}})
+    for (const auto& [text, expected] :
+         {std::pair{"TRUE", true}, {"true", false}, {"True", false}, {"1", false}, {" TRUE", false}, {"", false}})
     {
         juce::XmlElement element("E");
         element.setAttribute("F", text);

@@ -103,8 +103,8 @@ bool ZDanteDeviceID::ZwriteXMLAttribute(juce::OutputStream& out)
     if (danteModelId != 0 && !zwriteXmlAttribute(out, names::danteModelId, juce::String(danteModelId)))
         return false;
     const std::pair<const char*, const juce::String*> texts[] = {
-        {names::danteVendorName, &danteVendorName},         {names::danteProductType, &danteProductType},
-        {names::danteProductVersion, &danteProductVersion}, {names::danteModelName, &danteModelName},
+        {names::danteVendorName, &danteVendorName},           {names::danteProductType, &danteProductType},
+        {names::danteProductVersion, &danteProductVersion},   {names::danteModelName, &danteModelName},
         {names::danteSoftwareVersion, &danteSoftwareVersion}, {names::danteFirmwareVersion, &danteFirmwareVersion},
     };
     for (const auto& [key, text] : texts)

@@ -26,7 +26,6 @@ bool ZDanteInterfaceSettings::zwriteXML(juce::OutputStream& out, int number) con
     return zwriteXmlAttribute(out, znumberedKey(names::danteMacPrefix, number), zformatLowerCaseMAC(mac)) &&
            zwriteXmlAttribute(out, znumberedKey(names::danteIpPrefix, number), zformatDottedAddress(ip)) &&
            zwriteXmlAttribute(out, znumberedKey(names::danteGatewayPrefix, number), zformatDottedAddress(gateway)) &&
-           zwriteXmlAttribute(out, znumberedKey(names::danteSubnetPrefix, number),
-                              zformatDottedAddress(subnetMask)) &&
+           zwriteXmlAttribute(out, znumberedKey(names::danteSubnetPrefix, number), zformatDottedAddress(subnetMask)) &&
            zwriteXmlAttribute(out, znumberedKey(names::danteDhcpPrefix, number), juce::String(dhcp));
 }

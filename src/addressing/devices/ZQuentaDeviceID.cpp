@@ -125,10 +125,10 @@ bool ZQuentaDeviceID::ZwriteXMLAttribute(juce::OutputStream& out)
         !zwriteXmlAttribute(out, names::enabledOptions, ZgetEnabledOptionsText()))
         return false;
     for (int i = 0; i < cardSlotCount; ++i)
-        if (cards[i] != 0 && (!zwriteXmlAttribute(out, znumberedKey(names::cardPrefix, i + 1), juce::String(cards[i])) ||
-                              !zwriteXmlAttribute(out, znumberedKey(names::cardTypePrefix, i + 1),
-                                                  juce::String(cardTypes[i])) ||
-                              !zwriteXmlAttribute(out, znumberedKey(names::cardVersionPrefix, i + 1), cardVersions[i])))
+        if (cards[i] != 0 &&
+            (!zwriteXmlAttribute(out, znumberedKey(names::cardPrefix, i + 1), juce::String(cards[i])) ||
+             !zwriteXmlAttribute(out, znumberedKey(names::cardTypePrefix, i + 1), juce::String(cardTypes[i])) ||
+             !zwriteXmlAttribute(out, znumberedKey(names::cardVersionPrefix, i + 1), cardVersions[i])))
             return false;
     if (danteCard != 0 && !zwriteXmlAttribute(out, names::danteCard, juce::String(danteCard)))
         return false;

@@ -54,8 +54,8 @@ TEST(ZDanteDeviceID, ListsSplitAtEverySeparator)
     for (const auto& c : cases)
     {
         ZDanteDeviceID device;
-        ASSERT_TRUE(device.ZloadXML(*element(juce::String("DANTE_AVAIL_SRATE=\"") + c.text + "\" DANTE_AVAIL_ENC=\"" +
-                                             c.text + "\"")));
+        ASSERT_TRUE(device.ZloadXML(
+            *element(juce::String("DANTE_AVAIL_SRATE=\"") + c.text + "\" DANTE_AVAIL_ENC=\"" + c.text + "\"")));
         EXPECT_EQ(listText(device.ZgetAvailableSampleRates()), juce::String(c.values)) << c.text;
         EXPECT_EQ(listText(device.ZgetAvailableEncodings()), juce::String(c.values)) << c.text;
         EXPECT_TRUE(attributesOf(device).endsWith(juce::String("DANTE_AVAIL_SRATE=\"") + c.written +
@@ -104,7 +104,8 @@ TEST(ZDanteDeviceID, TheInterfaceCountStaysWithinTheTwoInterfaces)
     for (const auto& c : cases)
     {
         ZDanteDeviceID device;
-        const juce::String count = c.count == nullptr ? juce::String() : "DANTE_NUM_INTERFACE=\"" + juce::String(c.count) + "\" ";
+        const juce::String count =
+            c.count == nullptr ? juce::String() : "DANTE_NUM_INTERFACE=\"" + juce::String(c.count) + "\" ";
         ASSERT_TRUE(device.ZloadXML(*element(count + "DANTE_IP_ADDRESS_2=\"10.0.0.3\" DANTE_DNS_2=\"10.0.0.3\"")));
         EXPECT_EQ(device.ZgetNumInterfaces(), c.held) << c.count;
         const juce::String written = attributesOf(device);
@@ -128,19 +129,54 @@ TEST(ZDanteDeviceID, ABadInterfaceNumberIsLoggedAndStoresNothing)
         std::function<bool(ZDanteDeviceID&, int)> call; // true when it gave a result
     };
     const Operation operations[] = {
-        {"ZsetDanteDeviceMac", [&](ZDanteDeviceID& d, int n) { d.ZsetDanteDeviceMac(n, bytes); return false; }},
+        {"ZsetDanteDeviceMac",
+         [&](ZDanteDeviceID& d, int n)
+         {
+             d.ZsetDanteDeviceMac(n, bytes);
+             return false;
+         }},
         {"ZgetDanteDeviceMac", [](ZDanteDeviceID& d, int n) { return d.ZgetDanteDeviceMac(n) != nullptr; }},
-        {"ZsetDanteDeviceIP", [&](ZDanteDeviceID& d, int n) { d.ZsetDanteDeviceIP(n, bytes); return false; }},
+        {"ZsetDanteDeviceIP",
+         [&](ZDanteDeviceID& d, int n)
+         {
+             d.ZsetDanteDeviceIP(n, bytes);
+             return false;
+         }},
         {"ZgetDanteDeviceIP", [](ZDanteDeviceID& d, int n) { return d.ZgetDanteDeviceIP(n) != nullptr; }},
         {"ZsetDanteDeviceSubnetMask",
-         [&](ZDanteDeviceID& d, int n) { d.ZsetDanteDeviceSubnetMask(n, bytes); return false; }},
-        {"ZgetDanteDeviceSubnetMask", [](ZDanteDeviceID& d, int n) { return d.ZgetDanteDeviceSubnetMask(n) != nullptr; }},
-        {"ZsetDanteDeviceGateway", [&](ZDanteDeviceID& d, int n) { d.ZsetDanteDeviceGateway(n, bytes); return false; }},
+         [&](ZDanteDeviceID& d, int n)
+         {
+             d.ZsetDanteDeviceSubnetMask(n, bytes);
+             return false;
+         }},
+        {"ZgetDanteDeviceSubnetMask",
+         [](ZDanteDeviceID& d, int n) { return d.ZgetDanteDeviceSubnetMask(n) != nullptr; }},
+        {"ZsetDanteDeviceGateway",
+         [&](ZDanteDeviceID& d, int n)
+         {
+             d.ZsetDanteDeviceGateway(n, bytes);
+             return false;
+         }},
         {"ZgetDanteDeviceGateway", [](ZDanteDeviceID& d, int n) { return d.ZgetDanteDeviceGateway(n) != nullptr; }},
-        {"ZsetDanteDeviceDNS", [&](ZDanteDeviceID& d, int n) { d.ZsetDanteDeviceDNS(n, bytes); return false; }},
+        {"ZsetDanteDeviceDNS",
+         [&](ZDanteDeviceID& d, int n)
+         {
+             d.ZsetDanteDeviceDNS(n, bytes);
+             return false;
+         }},
         {"ZgetDanteDeviceDNS", [](ZDanteDeviceID& d, int n) { return d.ZgetDanteDeviceDNS(n) != nullptr; }},
-        {"ZsetDanteDeviceDHCP", [](ZDanteDeviceID& d, int n) { d.ZsetDanteDeviceDHCP(n, true); return false; }},
-        {"ZgetDanteDeviceDHCP", [](ZDanteDeviceID& d, int n) { d.ZsetDanteDeviceDHCP(1, true); return d.ZgetDanteDeviceDHCP(n); }},
+        {"ZsetDanteDeviceDHCP",
+         [](ZDanteDeviceID& d, int n)
+         {
+             d.ZsetDanteDeviceDHCP(n, true);
+             return false;
+         }},
+        {"ZgetDanteDeviceDHCP",
+         [](ZDanteDeviceID& d, int n)
+         {
+             d.ZsetDanteDeviceDHCP(1, true);
+             return d.ZgetDanteDeviceDHCP(n);
+         }},
     };
     for (const auto& operation : operations)
         for (int number : {2, -1, 1000})
@@ -150,9 +186,8 @@ TEST(ZDanteDeviceID, ABadInterfaceNumberIsLoggedAndStoresNothing)
             juce::String before = attributesOf(device);
             ZLogCapture log;
             EXPECT_FALSE(operation.call(device, number)) << operation.name << " " << number;
-            EXPECT_EQ(log.zmessages(),
-                      juce::StringArray(juce::String("ZDanteDeviceID->") + operation.name +
-                                        ": Invalid interface Number " + juce::String(number)))
+            EXPECT_EQ(log.zmessages(), juce::StringArray(juce::String("ZDanteDeviceID->") + operation.name +
+                                                         ": Invalid interface Number " + juce::String(number)))
                 << operation.name;
             EXPECT_EQ(log.zlevels()[0].trim(), juce::String("ERROR"));
             if (juce::String(operation.name).startsWith("Zset"))
@@ -173,10 +208,13 @@ TEST(ZDanteDeviceID, ComparisonAndCopyLeaveOutTheMakerNumbersAndLists)
         {"model id", [](ZDanteDeviceID& d) { d.ZsetDanteModelId(5); }, true},
         {"maker id", [](ZDanteDeviceID& d) { d.ZsetDanteManufacturerId(5); }, true},
         {"rates", [](ZDanteDeviceID& d) { d.ZsetAvailableSampleRates({1}); }, true},
-        {"interface beyond the count", [&](ZDanteDeviceID& d) {
+        {"interface beyond the count",
+         [&](ZDanteDeviceID& d)
+         {
              d.ZsetNumInterfaces(1);
              d.ZsetDanteDeviceMac(1, other);
-         }, true},
+         },
+         true},
         {"inputs", [](ZDanteDeviceID& d) { d.ZsetNumInputs(3); }, false},
         {"vendor", [](ZDanteDeviceID& d) { d.ZsetDanteVendorName("v"); }, false},
         {"rate", [](ZDanteDeviceID& d) { d.ZsetSampleRate(96000); }, false},

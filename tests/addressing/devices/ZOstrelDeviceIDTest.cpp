@@ -86,10 +86,13 @@ TEST(ZOstrelDeviceID, ComparisonLeavesOutTheLocalPasswordInfoBytesAndContent)
         {"last preset", [](ZOstrelDeviceID& d) { d.ZsetLastRecalledPreset(3); }, true},
         {"password0", [](ZOstrelDeviceID& d) { d.ZsetPassword0("x"); }, false},
         {"boot id", [](ZOstrelDeviceID& d) { d.ZsetBootId(1); }, false},
-        {"panel", [](ZOstrelDeviceID& d) {
+        {"panel",
+         [](ZOstrelDeviceID& d)
+         {
              const juce::uint8 board[2] = {0, 1};
              d.ZsetPanelBoard(board);
-         }, false},
+         },
+         false},
         {"dante dhcp 2", [](ZOstrelDeviceID& d) { d.ZsetDanteDHCP(1, false); }, false},
         {"time zone", [](ZOstrelDeviceID& d) { d.ZsetTimeZone("UTC"); }, false},
         {"console", [](ZOstrelDeviceID& d) { d.ZsetConsoleApp(2); }, false},

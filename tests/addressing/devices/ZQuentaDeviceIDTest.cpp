@@ -101,8 +101,8 @@ TEST(ZQuentaDeviceID, AMissingDanteDHCPTurnsItOffAndThePresetAndMarkerReadBack)
 
 TEST(ZQuentaDeviceID, MainBoardVersionSplitsAtTheFirstDash)
 {
-    for (const auto& [text, base, suffix] : {std::tuple{"6.1-beta-2", "6.1", "beta-2"}, {"6.1", "6.1", ""},
-                                             {"-x", "", "x"}, {"", "", ""}})
+    for (const auto& [text, base, suffix] :
+         {std::tuple{"6.1-beta-2", "6.1", "beta-2"}, {"6.1", "6.1", ""}, {"-x", "", "x"}, {"", "", ""}})
     {
         ZQuentaDeviceID device;
         device.ZsetMainBoardVersion(text);
@@ -124,15 +124,22 @@ TEST(ZQuentaDeviceID, ComparisonLeavesOutPasswordsContentAndBlocks)
         {"netlist hash", [](ZQuentaDeviceID& d) { d.ZsetNetlistHash("x"); }, true},
         {"scheduler", [](ZQuentaDeviceID& d) { d.ZsetScheduler(true); }, true},
         {"temperature", [](ZQuentaDeviceID& d) { d.ZsetTemperature(40); }, true},
-        {"usb", [](ZQuentaDeviceID& d) { d.ZsetUsb({true, "u", 1}); }, true},
+        {"usb",
+         [](ZQuentaDeviceID& d) {
+             d.ZsetUsb({true, "u", 1});
+         },
+         true},
         {"password0", [](ZQuentaDeviceID& d) { d.ZsetPassword0("x"); }, false},
         {"control port", [](ZQuentaDeviceID& d) { d.ZsetControlPort(1); }, false},
         {"card version", [](ZQuentaDeviceID& d) { d.ZsetCardVersion(23, "x"); }, false},
         {"card type", [](ZQuentaDeviceID& d) { d.ZsetCardType(0, 1); }, false},
-        {"dante mac 2", [](ZQuentaDeviceID& d) {
+        {"dante mac 2",
+         [](ZQuentaDeviceID& d)
+         {
              const juce::uint8 mac[6] = {1, 2, 3, 4, 5, 6};
              d.ZsetDanteMac2(mac);
-         }, false},
+         },
+         false},
         {"upgrading", [](ZQuentaDeviceID& d) { d.ZsetUpgrading(true); }, false},
         {"options", [](ZQuentaDeviceID& d) { d.ZsetEnabledOptions("1"); }, false},
         {"recovery", [](ZQuentaDeviceID& d) { d.ZsetTolvaneRecovery(true); }, false},

@@ -29,15 +29,21 @@ TEST(ZVendralDeviceID, ComparisonLooksAtTheInterfacesAndCopyKeepsTheContentWhenA
     const Case cases[] = {
         {"netlist size", [](ZVendralDeviceID& d) { d.ZsetNetlistSize(4); }, true},
         {"presets hash", [](ZVendralDeviceID& d) { d.ZsetPresetsHash("p"); }, true},
-        {"dhcp 2", [](ZVendralDeviceID& d) {
+        {"dhcp 2",
+         [](ZVendralDeviceID& d)
+         {
              auto settings = d.ZgetDanteInterface(1);
              settings.dhcp = 0;
              d.ZsetDanteInterface(1, settings);
-         }, false},
-        {"mac 1", [](ZVendralDeviceID& d) {
+         },
+         false},
+        {"mac 1",
+         [](ZVendralDeviceID& d)
+         {
              const juce::uint8 mac[6] = {1, 2, 3, 4, 5, 6};
              d.ZsetDanteMac1(mac);
-         }, false},
+         },
+         false},
     };
     for (const auto& c : cases)
     {
