@@ -1,4 +1,5 @@
 #include "foundation/files/XmlFileHeader.h"
+#include "foundation/files/XmlParsing.h"
 
 #include <vector>
 
@@ -30,7 +31,7 @@ std::unique_ptr<juce::XmlElement> readHeaderElement(const juce::File& file)
 {
     if (file.getFullPathName().isEmpty() || !file.existsAsFile())
         return nullptr;
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = zparseXmlFile(file, "zreadXMLFileHeader");
     if (document == nullptr)
         return nullptr;
     const juce::XmlElement* header = findHeader(*document);
