@@ -36,8 +36,12 @@ juce::String writtenGraph(const ZGraphControlReference& graph)
     return out.toString();
 }
 
+// Declarations, processing instructions and comments are the parser's business, not the records':
+// the framework's parser can spin on a damaged one, so such texts are left out.
 std::unique_ptr<juce::XmlElement> parse(const juce::String& text)
 {
+    if (text.contains("<?") || text.contains("<!"))
+        return nullptr;
     return juce::parseXML(text);
 }
 

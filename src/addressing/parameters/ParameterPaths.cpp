@@ -1,12 +1,14 @@
 #include "addressing/parameters/ParameterPaths.h"
 
+#include "foundation/files/XmlParsing.h"
+
 #include <cstring>
 
 bool zisWellFormedPathText(const juce::String& path)
 {
     // The length by the terminator alone: the framework's own byte count steps like its search does.
     const char* bytes = path.toRawUTF8();
-    return juce::CharPointer_UTF8::isValidString(bytes, static_cast<int>(std::strlen(bytes)));
+    return zisWellFormedUTF8(bytes, std::strlen(bytes));
 }
 
 juce::String zbuildQuentaParameterPath(int processorType, const juce::String& moduleName, juce::uint16 moduleId,

@@ -1,7 +1,6 @@
 #include "addressing/parameters/ZDSPModuleParamAddress.h"
 
-#include "addressing/parameters/ParameterTextNumbers.h"
-#include "addressing/parameters/ParameterXmlAttributes.h"
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ZDSPModuleReference.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
 
@@ -11,12 +10,12 @@ namespace
 {
 juce::uint8 readByte(const juce::XmlElement& element, const char* name)
 {
-    return static_cast<juce::uint8>(zreadAttributeInt32(element, name));
+    return static_cast<juce::uint8>(zreadInt32Attribute(element, name));
 }
 
 bool writeByte(juce::OutputStream& out, const char* name, juce::uint8 value)
 {
-    return zwriteEscapedAttribute(out, name, juce::String(value));
+    return zwriteXmlAttribute(out, name, juce::String(value));
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "addressing/parameters/ZDSPModuleReference.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ParameterTextNumbers.h"
-#include "addressing/parameters/ParameterXmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
 
 namespace names = zparamxml;
@@ -20,29 +20,29 @@ bool ZDSPModuleReference::ZloadXMLAttribute(const juce::XmlElement& element)
     if (ZisLongForm(element))
     {
         moduleName = element.getStringAttribute(names::moduleDefName);
-        moduleID = static_cast<juce::uint16>(zreadAttributeInt32(element, names::longModuleId));
-        deviceID = static_cast<juce::uint16>(zreadAttributeInt32(element, names::longDeviceId));
+        moduleID = static_cast<juce::uint16>(zreadInt32Attribute(element, names::longModuleId));
+        deviceID = static_cast<juce::uint16>(zreadInt32Attribute(element, names::longDeviceId));
         physicalDeviceID = 0;
         return true;
     }
     moduleName = element.getStringAttribute(names::moduleName);
-    moduleID = static_cast<juce::uint16>(zreadAttributeInt32(element, names::moduleId));
+    moduleID = static_cast<juce::uint16>(zreadInt32Attribute(element, names::moduleId));
     physicalDeviceID = zreadDecimalBits64(element.getStringAttribute(names::devicePhysicalId));
-    deviceID = static_cast<juce::uint16>(zreadAttributeInt32(element, names::devicePermId));
+    deviceID = static_cast<juce::uint16>(zreadInt32Attribute(element, names::devicePermId));
     return true;
 }
 
 bool ZDSPModuleReference::ZsaveXMLAttribute(juce::OutputStream& out) const
 {
-    if (!zwriteEscapedAttribute(out, names::moduleName, moduleName))
+    if (!zwriteXmlAttribute(out, names::moduleName, moduleName))
         return false;
-    if (moduleID != 0 && !zwriteEscapedAttribute(out, names::moduleId, juce::String(moduleID)))
+    if (moduleID != 0 && !zwriteXmlAttribute(out, names::moduleId, juce::String(moduleID)))
         return false;
     // The physical id is written unsigned, as the units report it.
-    if (physicalDeviceID != 0 && !zwriteEscapedAttribute(out, names::devicePhysicalId,
-                                                         juce::String(static_cast<juce::uint64>(physicalDeviceID))))
+    if (physicalDeviceID != 0 &&
+        !zwriteXmlAttribute(out, names::devicePhysicalId, juce::String(static_cast<juce::uint64>(physicalDeviceID))))
         return false;
-    return deviceID == 0 || zwriteEscapedAttribute(out, names::devicePermId, juce::String(deviceID));
+    return deviceID == 0 || zwriteXmlAttribute(out, names::devicePermId, juce::String(deviceID));
 }
 
 bool ZDSPModuleReference::ZisEqual(const ZDSPModuleReference& other) const

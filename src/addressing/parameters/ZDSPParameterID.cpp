@@ -1,6 +1,6 @@
 #include "addressing/parameters/ZDSPParameterID.h"
 
-#include "addressing/parameters/ParameterXmlAttributes.h"
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
 #include "foundation/text/TextUtilities.h"
 
@@ -162,7 +162,7 @@ juce::int32 ZDSPParameterID::ZcomputeParameterKey32()
 
 bool ZDSPParameterID::zwriteAttribute(juce::OutputStream& out, const char* name, const juce::String& value)
 {
-    return zwriteEscapedAttribute(out, name, value);
+    return zwriteXmlAttribute(out, name, value);
 }
 
 bool ZDSPParameterID::zwriteElement(juce::OutputStream& out, const char* elementName)

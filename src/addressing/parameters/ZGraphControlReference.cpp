@@ -1,7 +1,6 @@
 #include "addressing/parameters/ZGraphControlReference.h"
 
-#include "addressing/parameters/ParameterTextNumbers.h"
-#include "addressing/parameters/ParameterXmlAttributes.h"
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
 #include "foundation/text/TextUtilities.h"
 
@@ -36,7 +35,7 @@ constexpr juce::uint8 legacyEqualiserBands = 8;
 
 juce::int16 readParam(const juce::XmlElement& element, const char* name)
 {
-    return element.hasAttribute(name) ? static_cast<juce::int16>(zreadAttributeInt32(element, name))
+    return element.hasAttribute(name) ? static_cast<juce::int16>(zreadInt32Attribute(element, name))
                                       : ZGraphControlReference::noParameter;
 }
 } // namespace
@@ -47,8 +46,8 @@ ZGraphControlReference::~ZGraphControlReference() = default;
 
 bool ZGraphControlReference::ZloadXML(const juce::XmlElement& element)
 {
-    const int typeRead = zreadAttributeInt32(element, names::graphType);
-    moduleID = static_cast<juce::uint16>(zreadAttributeInt32(element, names::graphModuleId));
+    const int typeRead = zreadInt32Attribute(element, names::graphType);
+    moduleID = static_cast<juce::uint16>(zreadInt32Attribute(element, names::graphModuleId));
     moduleDefName = element.getStringAttribute(names::graphModuleDefName);
 
     juce::int16* const roleFields[7] = {&gainParam,  &freqParam,   &bandParam, &slopeParam,
@@ -68,7 +67,7 @@ bool ZGraphControlReference::ZloadXML(const juce::XmlElement& element)
                 fixedParams[i] = row.fixed[i];
         numBands = (typeRead == highPassType || typeRead == lowPassType)
                        ? 1
-                       : static_cast<juce::uint8>(zreadAttributeInt32(element, names::graphNumBand));
+                       : static_cast<juce::uint8>(zreadInt32Attribute(element, names::graphNumBand));
         return true;
     }
     if (typeRead < 0)
@@ -103,9 +102,9 @@ bool ZGraphControlReference::ZsaveXML(juce::OutputStream& out) const
 
 bool ZGraphControlReference::ZsaveXMLAttributes(juce::OutputStream& out) const
 {
-    if (!zwriteEscapedAttribute(out, names::graphType, juce::String(graphType)) ||
-        !zwriteEscapedAttribute(out, names::graphModuleId, juce::String(moduleID)) ||
-        !zwriteEscapedAttribute(out, names::graphModuleDefName, moduleDefName))
+    if (!zwriteXmlAttribute(out, names::graphType, juce::String(graphType)) ||
+        !zwriteXmlAttribute(out, names::graphModuleId, juce::String(moduleID)) ||
+        !zwriteXmlAttribute(out, names::graphModuleDefName, moduleDefName))
         return false;
     const std::pair<const char*, juce::int16> roles[] = {
         {names::graphGainParam, gainParam},   {names::graphFreqParam, freqParam},
@@ -113,9 +112,9 @@ bool ZGraphControlReference::ZsaveXMLAttributes(juce::OutputStream& out) const
         {names::graphAngleParam, angleParam}, {names::graphBypassParam, bypassParam},
         {names::graphTypeParam, typeParam}};
     for (const auto& [name, value] : roles)
-        if (value >= 0 && !zwriteEscapedAttribute(out, name, juce::String(value)))
+        if (value >= 0 && !zwriteXmlAttribute(out, name, juce::String(value)))
             return false;
-    return numBands == 0 || zwriteEscapedAttribute(out, names::graphNumBand, juce::String(static_cast<int>(numBands)));
+    return numBands == 0 || zwriteXmlAttribute(out, names::graphNumBand, juce::String(static_cast<int>(numBands)));
 }
 
 void ZGraphControlReference::ZcopyFrom(const ZGraphControlReference* other)

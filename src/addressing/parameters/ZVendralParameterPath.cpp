@@ -1,7 +1,7 @@
 #include "addressing/parameters/ZVendralParameterPath.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ParameterTextNumbers.h"
-#include "addressing/parameters/ParameterXmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
 
 #include <cstdio>
@@ -32,24 +32,24 @@ ZVendralParameterPath::~ZVendralParameterPath()
 
 bool ZVendralParameterPath::ZloadXMLAttribute(const juce::XmlElement& element)
 {
-    instance = static_cast<juce::uint8>(zreadAttributeInt32(element, names::instance));
+    instance = static_cast<juce::uint8>(zreadInt32Attribute(element, names::instance));
     module = element.getStringAttribute(names::controlModule);
     controlName = element.getStringAttribute(names::controlName);
     // Written as "0x%08x"; reading that form too keeps a non-zero handle or mask over a save and load.
     handle = zreadHexOrDecimalInt32(element.getStringAttribute(names::handle));
     mask = zreadHexOrDecimalInt32(element.getStringAttribute(names::mask));
-    offset = static_cast<juce::uint8>(zreadAttributeInt32(element, names::offset));
+    offset = static_cast<juce::uint8>(zreadInt32Attribute(element, names::offset));
     return true;
 }
 
 bool ZVendralParameterPath::ZsaveXMLAttribute(juce::OutputStream& out) const
 {
-    return zwriteEscapedAttribute(out, names::instance, juce::String(static_cast<int>(instance))) &&
-           zwriteEscapedAttribute(out, names::controlModule, module) &&
-           zwriteEscapedAttribute(out, names::controlName, controlName) &&
-           zwriteEscapedAttribute(out, names::handle, hexWord(handle)) &&
-           zwriteEscapedAttribute(out, names::mask, hexWord(mask)) &&
-           zwriteEscapedAttribute(out, names::offset, juce::String(static_cast<int>(offset)));
+    return zwriteXmlAttribute(out, names::instance, juce::String(static_cast<int>(instance))) &&
+           zwriteXmlAttribute(out, names::controlModule, module) &&
+           zwriteXmlAttribute(out, names::controlName, controlName) &&
+           zwriteXmlAttribute(out, names::handle, hexWord(handle)) &&
+           zwriteXmlAttribute(out, names::mask, hexWord(mask)) &&
+           zwriteXmlAttribute(out, names::offset, juce::String(static_cast<int>(offset)));
 }
 
 void ZVendralParameterPath::ZcopyFrom(const ZVendralParameterPath& other)
