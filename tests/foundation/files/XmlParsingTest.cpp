@@ -25,6 +25,9 @@ const ParseCase parseCases[] = {
     {"lead byte cut at the end", "<R/>\xe2\x82", nullptr},
     {"lone continuation byte", "<R>\x80</R>", nullptr},
     {"empty", "", nullptr},
+    // The framework's parser looked for the end of this instruction for ever.
+    {"damaged processing instruction", "<R>\n<????\xc1\xc0uot;\"\xc0\xc7??>?\n??", nullptr},
+    {"unclosed processing instruction", "<R>\n<???? </R>", nullptr},
     {"not XML", "hello", nullptr},
 };
 } // namespace
