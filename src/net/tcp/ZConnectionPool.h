@@ -201,9 +201,9 @@ public:
                     wake(*connection);
         }
         changed.notify_all();
-        std::vector<Connection*> ended, running;
+        std::vector<Connection*> ended, stillRunning;
         for (auto* connection : all)
-            (stop(*connection) ? ended : running).push_back(connection);
+            (stop(*connection) ? ended : stillRunning).push_back(connection);
         std::unique_lock<std::recursive_mutex> guard(lock);
         const auto borrowed = [&]
         {
@@ -218,7 +218,7 @@ public:
         guard.unlock();
         for (auto* connection : ended)
             remove(connection);
-        for (auto* connection : running)
+        for (auto* connection : stillRunning)
             keep(connection);
     }
 

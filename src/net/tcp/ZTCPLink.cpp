@@ -29,6 +29,7 @@ bool ZTCPLink::zconnect()
 void ZTCPLink::zdisconnect()
 {
     const juce::ScopedLock lock(sendLock);
+    stopRequested = true;
     active = false;
     const juce::ScopedLock handleGuard(handleLock);
     if (socket != nullptr)

@@ -25,7 +25,7 @@ public:
     bool zconnect();
     // The shared send with up to three attempts (under the send lock).
     bool zsendWithRetries(const void* data, juce::uint32 length);
-    // Closes and frees the socket for good and clears active (under the send lock).
+    // Closes and frees the socket for good, clears active and sets stopRequested (under the send lock).
     void zdisconnect();
     // Wakes every blocked wait on the socket (shutdown of its handle) without freeing the handle;
     // later writes and reads fail at once.
@@ -70,6 +70,7 @@ public:
     std::atomic<int> idleTime{0};
     std::atomic<bool> active{false};
     std::atomic<bool> autoClose{true};
+    std::atomic<bool> stopRequested{false}; // set by every disconnect; ends a connection's thread
 
 private:
     bool writeAll(const juce::uint8* data, juce::uint32 length, int& lastResult);
