@@ -208,7 +208,8 @@ TEST(ZTCPClient, ASendOfLengthZeroWritesNothing)
     started.client.ZreleaseConnection(connection);
 }
 
-TEST(ZTCPClient, ASlowConnectDelaysNeitherAnotherEndpointNorTheTick)
+// Real time: a connect that runs into its time-out.
+TEST(ZTCPClientRealTime, ASlowConnectDelaysNeitherAnotherEndpointNorTheTick)
 {
     // A listener whose backlog is full drops further connects, so they hang until their time-out.
     const int blocked = ::socket(AF_INET, SOCK_STREAM, 0);
