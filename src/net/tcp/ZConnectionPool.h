@@ -196,6 +196,8 @@ public:
             for (auto& entry : connections)
                 if (std::find(all.begin(), all.end(), entry.second) == all.end())
                     all.push_back(entry.second);
+            // Out of the map at once, so neither a tick nor a removal hands them elsewhere meanwhile.
+            connections.clear();
             for (auto* connection : all)
                 if (connection->zgetUsers() > 0)
                     wake(*connection);
@@ -214,7 +216,6 @@ public:
         };
         while (!changed.wait_for(guard, std::chrono::seconds(10), [&] { return !borrowed(); }))
             zwriteSystemLog(ZLOG_ERROR, owner + "->ZstopClient: Waiting for a borrowed connection to be released");
-        connections.clear();
         guard.unlock();
         for (auto* connection : ended)
             remove(connection);
