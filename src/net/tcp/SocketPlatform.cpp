@@ -39,3 +39,22 @@ bool zhasPeerClosed(int handle)
         return false;
     return (probe.revents & (POLLHUP | POLLERR | POLLRDHUP | POLLNVAL)) != 0;
 }
+
+int zwaitSocketHandle(int handle, bool forWriting, int timeoutMs)
+{
+    if (handle < 0)
+        return -1;
+    pollfd probe{handle, static_cast<short>(forWriting ? (POLLOUT | POLLRDHUP) : POLLIN), 0};
+    int result;
+    do
+        result = ::poll(&probe, 1, timeoutMs);
+    while (result < 0 && errno == EINTR);
+    if (result < 0 || (probe.revents & POLLNVAL) != 0)
+        return -1;
+    if (result == 0)
+        return 0;
+    // A closed peer makes the socket readable too; the read tells it apart from data.
+    if (forWriting && (probe.revents & (POLLHUP | POLLERR | POLLRDHUP)) != 0)
+        return -1;
+    return 1;
+}

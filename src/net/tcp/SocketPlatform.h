@@ -10,5 +10,8 @@ int zsendOnSocketHandle(int handle, const void* data, juce::uint32 length);
 int zreadSocketHandle(int handle, void* destination, int maxBytes);
 // Ends blocked waits on the socket without freeing the handle.
 void zshutdownSocketHandle(int handle);
+// Waits up to the time for the socket to be readable (or writable): 1 ready, 0 time-out, -1 the
+// peer has closed or reset (when waiting to write) or the handle failed. One poll, no other call.
+int zwaitSocketHandle(int handle, bool forWriting, int timeoutMs);
 // True when the peer has closed or reset the connection (nothing is waited for).
 bool zhasPeerClosed(int handle);

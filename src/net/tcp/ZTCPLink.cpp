@@ -42,6 +42,7 @@ void ZTCPLink::zdisconnect()
 void ZTCPLink::zshutdown()
 {
     const juce::ScopedLock lock(handleLock);
+    woken = true;
     if (socket != nullptr)
         zshutdownSocketHandle(socket->getRawSocketHandle());
 }
@@ -62,7 +63,7 @@ int ZTCPLink::zwaitReadable(int timeoutMs) const
 {
     if (socket == nullptr || !socket->isConnected())
         return -1;
-    const int ready = socket->waitUntilReady(true, timeoutMs);
+    const int ready = zwaitSocketHandle(socket->getRawSocketHandle(), false, timeoutMs);
     return ready > 0 ? 1 : (ready == 0 ? 0 : -1);
 }
 
@@ -110,10 +111,13 @@ bool ZTCPLink::writeAll(const juce::uint8* data, juce::uint32 length, int& lastR
     {
         if (socket == nullptr || !socket->isConnected())
             return false;
-        if (socket->waitUntilReady(false, writeWaitMs) == 0)
+        // One wait tells writable, timed out, or the peer gone.
+        const int ready = zwaitSocketHandle(socket->getRawSocketHandle(), true, writeWaitMs);
+        if (ready == 0)
             return false;
-        if (!zreportsConnected())
+        if (ready < 0)
         {
+            peerClosed = true;
             lastResult = -1;
             return false;
         }
@@ -157,7 +161,7 @@ bool ZTCPLink::zsendWithRetries(const void* data, juce::uint32 length)
         logAttempt("Error writing", lastResult, attemptsLeft);
         // Reconnect only a socket that reports disconnected; one that still reports connected is
         // tried again as it is.
-        if (socket == nullptr || zreportsConnected())
+        if (socket == nullptr || woken || zreportsConnected())
             continue;
         if (!zconnect())
         {

@@ -82,6 +82,7 @@ private:
     std::unique_ptr<juce::StreamingSocket> socket;
     juce::CriticalSection handleLock; // held while the handle is shut down or closed
     std::atomic<bool> peerClosed{false};
+    std::atomic<bool> woken{false}; // shut down by a stop: never reconnected
     juce::CriticalSection usersLock;
     int users = 0;
 };
