@@ -15,6 +15,13 @@ int zfindClosedPort();
 // Waits (bounded) until the condition holds.
 bool zwaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
+// A connection's reader thread holds it while it polls (about 10 ms of every 60 ms); ticks that are
+// to find it unused wait for that first.
+template <typename Connection> bool zwaitUntilUnused(Connection* connection)
+{
+    return connection == nullptr || zwaitFor([connection] { return connection->zgetUsers() == 0; }, 2000);
+}
+
 // A protocol description of a test's own.
 class ZTestFraming : public ZProtocolFraming
 {

@@ -8,8 +8,11 @@ int zsendOnSocketHandle(int handle, const void* data, juce::uint32 length)
 {
     if (handle < 0)
         return -1;
-    const auto count = ::send(handle, data, length, MSG_NOSIGNAL);
-    return count < 0 ? -1 : static_cast<int>(count);
+    // Never blocks: a full send buffer gives 0 and the caller waits for writability again.
+    const auto count = ::send(handle, data, length, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (count < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
+    return static_cast<int>(count);
 }
 
 int zreadSocketHandle(int handle, void* destination, int maxBytes)

@@ -4,7 +4,8 @@
 
 // The few socket calls made on a connected socket's handle rather than through the framework.
 
-// Writes without raising SIGPIPE on a closed peer; the count written or -1.
+// Writes what fits now, without raising SIGPIPE on a closed peer: the count written (0 when the
+// send buffer is full) or -1.
 int zsendOnSocketHandle(int handle, const void* data, juce::uint32 length);
 // Non-blocking read: the count read, 0 when nothing is waiting, -1 when the peer closed or failed.
 int zreadSocketHandle(int handle, void* destination, int maxBytes);

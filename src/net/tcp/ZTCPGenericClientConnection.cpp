@@ -127,17 +127,12 @@ int ZTCPGenericClientConnection::zreadNextMessage(juce::uint8* buffer, int windo
             }
             if (threadShouldExit() || silence >= windowMs || link.stopRequested)
                 break;
-            int count = 0;
-            const int ready = link.zwaitReadable(pollStepMs);
-            if (ready > 0)
-            {
-                int space = 0;
-                auto* destination = frames.zspace(space);
-                count = link.zreadAvailable(destination, space);
-                if (count < 0)
-                    break; // the peer closed: nothing more will come
-                frames.zcommit(count);
-            }
+            int space = 0;
+            auto* destination = frames.zspace(space);
+            const int count = link.zpollAndRead(destination, space, pollStepMs);
+            if (count < 0)
+                break; // the peer closed: nothing more will come
+            frames.zcommit(count);
             silence = count > 0 ? 0 : silence + pollStepMs;
         }
         frames.zreset();
@@ -173,11 +168,9 @@ std::vector<juce::MemoryBlock> ZTCPGenericClientConnection::takeWaitingMessages(
         }
         if (result == ZGenericFrameReader::tooLong)
             continue;
-        if (link.zwaitReadable(0) <= 0)
-            return waiting;
         int space = 0;
         auto* destination = frames.zspace(space);
-        const int count = link.zreadAvailable(destination, space);
+        const int count = link.zpollAndRead(destination, space, 0);
         if (count <= 0)
             return waiting;
         frames.zcommit(count);

@@ -79,6 +79,14 @@ int ZTCPLink::zreadAvailable(void* destination, int maxBytes)
     return count;
 }
 
+int ZTCPLink::zpollAndRead(void* destination, int maxBytes, int timeoutMs)
+{
+    const int ready = zwaitReadable(timeoutMs);
+    if (ready <= 0)
+        return ready;
+    return zreadAvailable(destination, maxBytes);
+}
+
 void ZTCPLink::zaddUser()
 {
     const juce::ScopedLock lock(usersLock);

@@ -38,6 +38,9 @@ public:
     int zwaitReadable(int timeoutMs) const;
     // Non-blocking read: the count read, 0 when nothing is waiting, -1 when the peer has closed.
     int zreadAvailable(void* destination, int maxBytes);
+    // Waits up to the time for data and reads what came: the count, 0 when nothing came, -1 when
+    // the peer has closed or there is no usable socket.
+    int zpollAndRead(void* destination, int maxBytes, int timeoutMs);
 
     // The idle rule of the tick; disconnect runs when an idle auto-close connection expires.
     template <typename Disconnect> bool zcheckIdle(int limit, Disconnect&& disconnect)

@@ -82,21 +82,13 @@ int ZTCPQuentaClientConnection::zreadNextStartStopFramingMessage(juce::MemoryBlo
             }
             if (threadShouldExit() || silence >= timeoutMs)
                 break;
-            const int ready = link.zwaitReadable(pollStepMs);
-            if (ready < 0)
-                break;
             int space = 0;
             auto* destination = frames.zspace(space);
-            const int count = ready > 0 ? link.zreadAvailable(destination, space) : 0;
+            const int count = link.zpollAndRead(destination, space, pollStepMs);
             if (count < 0)
                 break; // the device closed: nothing more will come
-            if (count > 0)
-            {
-                frames.zcommit(count);
-                silence = 0;
-            }
-            else
-                silence += pollStepMs;
+            frames.zcommit(count);
+            silence = count > 0 ? 0 : silence + pollStepMs;
         }
         frames.zdiscard();
         return -1;
@@ -125,11 +117,9 @@ std::vector<juce::MemoryBlock> ZTCPQuentaClientConnection::takeWaitingMessages()
         }
         if (result == ZQuentaFrameBuffer::dropped)
             continue;
-        if (link.zwaitReadable(0) <= 0)
-            return waiting;
         int space = 0;
         auto* destination = frames.zspace(space);
-        const int count = link.zreadAvailable(destination, space);
+        const int count = link.zpollAndRead(destination, space, 0);
         if (count <= 0)
             return waiting;
         frames.zcommit(count);

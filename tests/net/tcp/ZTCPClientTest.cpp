@@ -270,6 +270,26 @@ TEST(ZTCPClient, StopWhileAnExchangeWaitsReturnsOnceItHasGivenItsConnectionBack)
     EXPECT_EQ(client->zgetConnection(localhost, peer.zgetPort(), true), nullptr);
 }
 
+// Real time: three write waits of 3000 ms.
+TEST(ZTCPClientRealTime, APeerThatNeverReadsExhaustsTheAttempts)
+{
+    ZTCPTestPeer peer(ZTCPTestPeer::neverReading);
+    ASSERT_TRUE(peer.zstart());
+    StartedClient started;
+    auto* connection = started.client.zgetConnection(localhost, peer.zgetPort(), true);
+    ASSERT_NE(connection, nullptr);
+    ZLogCapture log;
+    const std::vector<char> flood(64 * 1024 * 1024, 'x');
+    EXPECT_FALSE(connection->ZsendMessage(flood.data(), static_cast<juce::uint32>(flood.size())));
+    const auto lines = zfindLogLines(log, "ZTCPClientConnection->ZsendMessage: Error writing TCP message to ");
+    ASSERT_EQ(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lines[i].endsWith(". Retry " + juce::String(2 - i) + "...")) << lines[i];
+    EXPECT_EQ(zcountLogLines(log, "All retry failed writing TCP message to"), 1);
+    EXPECT_FALSE(connection->ZisActive());
+    started.client.ZreleaseConnection(connection);
+}
+
 TEST(ZTCPClient, ProbesAnEndpoint)
 {
     ZTCPTestPeer peer;

@@ -214,6 +214,9 @@ TEST(ZTCPGenericClient, SendsStartUpMessagesOncePerNewConnection)
     EXPECT_TRUE(peer.zwaitForReceived(8));
     EXPECT_EQ(peer.zgetReceived(), toBytes("one\rtwo\r"));
     // The short idle limit closes the unused connection at the first tick; the next start-up sends again.
+    auto* connection = started.client.zgetConnection(localhost, peer.zgetPort(), &stopCR, true, false, nullptr);
+    started.client.ZreleaseConnection(connection);
+    ASSERT_TRUE(zwaitUntilUnused(connection));
     started.client.timerCallback();
     EXPECT_EQ(started.client.zgetConnectionCount(), 0);
     EXPECT_TRUE(started.client.ZsendStartupMessage(localhost, peer.zgetPort(), &stopCR, true, messages, sizes, gaps));
@@ -278,6 +281,9 @@ TEST(ZTCPLuaClient, IdleRulesFollowTheScriptLimit)
         int closedAt = 0;
         for (int tick = 1; tick <= 4 && closedAt == 0; ++tick)
         {
+            auto* connection = client.zgetConnection(localhost, peer.zgetPort(), c.autoClose, false, nullptr);
+            client.ZreleaseConnection(connection);
+            ASSERT_TRUE(zwaitUntilUnused(connection));
             client.timerCallback();
             if (client.zgetConnectionCount() == 0)
                 closedAt = tick;
