@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <string>
 
 namespace
 {
@@ -21,18 +21,23 @@ juce::String zbytesToByteText(const void* data, size_t size)
 {
     const size_t length = juce::jmin(lengthBeforeZero(data, size), largestText / 2);
     const auto* bytes = static_cast<const std::uint8_t*>(data);
+    size_t high = 0;
+    for (size_t i = 0; i < length; ++i)
+        high += bytes[i] >> 7;
+    if (high == 0) // plain ASCII is its own UTF-8
+        return juce::String::fromUTF8(static_cast<const char*>(data), static_cast<int>(length));
     // Each byte is the character of that code (Latin-1), written as UTF-8 in one pass.
-    std::vector<char> utf8;
-    utf8.reserve(length * 2);
+    std::string utf8(length + high, '\0');
+    char* out = utf8.data();
     for (size_t i = 0; i < length; ++i)
     {
         const std::uint8_t byte = bytes[i];
         if (byte < 0x80)
-            utf8.push_back(static_cast<char>(byte));
+            *out++ = static_cast<char>(byte);
         else
         {
-            utf8.push_back(static_cast<char>(0xc0 | (byte >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (byte & 0x3f)));
+            *out++ = static_cast<char>(0xc0 | (byte >> 6));
+            *out++ = static_cast<char>(0x80 | (byte & 0x3f));
         }
     }
     return juce::String::fromUTF8(utf8.data(), static_cast<int>(utf8.size()));

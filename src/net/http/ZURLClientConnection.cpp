@@ -166,6 +166,11 @@ juce::var ZURLClientConnection::zfirstElement(const juce::String& name, bool bac
         const juce::ScopedLock hold(jsonLock);
         json = background ? backgroundJson : foregroundJson;
     }
+    return zfirstArrayElement(json, name);
+}
+
+juce::var ZURLClientConnection::zfirstArrayElement(const juce::var& json, const juce::String& name)
+{
     if (name.isEmpty() || !json.isObject() || json.getDynamicObject() == nullptr)
         return {};
     const juce::var values = json.getDynamicObject()->getProperty(juce::Identifier(name));

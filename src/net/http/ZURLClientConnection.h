@@ -40,6 +40,10 @@ public:
     // The thread ends after the request under way; waiting requests stay queued.
     void ZstopConnection();
 
+    // The first element of the array under the name when the JSON is an object that has one; void
+    // otherwise (no paths, no nesting).
+    static juce::var zfirstArrayElement(const juce::var& json, const juce::String& name);
+
 private:
     struct QueuedRequest
     {
