@@ -11,7 +11,8 @@ size_t lengthBeforeZero(const void* data, size_t size)
     if (data == nullptr)
         return 0;
     const void* zero = std::memchr(data, 0, size);
-    return zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - static_cast<const char*>(data)) : size;
+    return zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - static_cast<const char*>(data))
+                           : size;
 }
 
 constexpr size_t largestText = 0x7fffffff; // the framework's texts count bytes in an int

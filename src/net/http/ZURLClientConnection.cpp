@@ -105,9 +105,8 @@ void ZURLClientConnection::run()
         bool jsonOk = false;
         const juce::String text = zperform(request, true, statusCode, jsonOk);
         const juce::int32 id = clientId;
-        listeners.call([&](ZURLConnectionListener& l) {
-            l.ZURLCompleted(id, 0, request.url, request.isGet, statusCode, jsonOk, text);
-        });
+        listeners.call([&](ZURLConnectionListener& l)
+                       { l.ZURLCompleted(id, 0, request.url, request.isGet, statusCode, jsonOk, text); });
         wait(backgroundSpacingMilliseconds);
     }
 }

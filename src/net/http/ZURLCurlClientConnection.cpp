@@ -113,8 +113,8 @@ struct CurlCallbacks
             return 1;
         }
         if (result == ZPeerKeyPins::zkeyChanged)
-            zwriteSystemLog(ZLOG_ERROR, "ZURLCurlClientConnection::verifyPeer: the key of " + connection->peerHost + ":" +
-                                            juce::String(connection->peerPort) +
+            zwriteSystemLog(ZLOG_ERROR, "ZURLCurlClientConnection::verifyPeer: the key of " + connection->peerHost +
+                                            ":" + juce::String(connection->peerPort) +
                                             " is not the one pinned for it; refused. Remove its line from " +
                                             pinFile.getFullPathName() + " to accept a replaced unit");
         return 0;

@@ -62,8 +62,8 @@ private:
     juce::MemoryBlock receivedData;
     bool bodyTooLarge = false;
     juce::String credentials;
-    void* easyHandle = nullptr;  // CURL
-    void* multiHandle = nullptr; // CURLM
+    void* easyHandle = nullptr;     // CURL
+    void* multiHandle = nullptr;    // CURLM
     void* requestHeaders = nullptr; // curl_slist, alive until its transfer has ended
     juce::MemoryBlock requestBody;  // read by libcurl while its transfer runs
     juce::String peerHost;

@@ -27,10 +27,14 @@ tcflag_t characterSize(int dataBits)
 {
     switch (dataBits)
     {
-    case 5: return CS5;
-    case 6: return CS6;
-    case 7: return CS7;
-    default: return CS8;
+    case 5:
+        return CS5;
+    case 6:
+        return CS6;
+    case 7:
+        return CS7;
+    default:
+        return CS8;
     }
 }
 } // namespace
@@ -42,11 +46,11 @@ speed_t zstandardRateCode(int baudRate)
         int bits;
         speed_t code;
     };
-    static const Rate rates[] = {{50, B50},         {75, B75},         {110, B110},       {134, B134},
-                                 {150, B150},       {200, B200},       {300, B300},       {600, B600},
-                                 {1200, B1200},     {1800, B1800},     {2400, B2400},     {4800, B4800},
-                                 {9600, B9600},     {19200, B19200},   {38400, B38400},   {57600, B57600},
-                                 {115200, B115200}, {230400, B230400}, {460800, B460800}, {500000, B500000},
+    static const Rate rates[] = {{50, B50},         {75, B75},         {110, B110},        {134, B134},
+                                 {150, B150},       {200, B200},       {300, B300},        {600, B600},
+                                 {1200, B1200},     {1800, B1800},     {2400, B2400},      {4800, B4800},
+                                 {9600, B9600},     {19200, B19200},   {38400, B38400},    {57600, B57600},
+                                 {115200, B115200}, {230400, B230400}, {460800, B460800},  {500000, B500000},
                                  {576000, B576000}, {921600, B921600}, {1000000, B1000000}};
     for (const auto& rate : rates)
         if (rate.bits == baudRate)
@@ -65,11 +69,20 @@ bool zmakeLineSettings(const ZSerialPortConfig& config, termios& settings)
     settings.c_iflag &= ~(INPCK | IXON | IXOFF | IXANY);
     switch (config.parity)
     {
-    case 1: settings.c_cflag |= PARENB | PARODD; break;
-    case 2: settings.c_cflag |= PARENB; break;
-    case 3: settings.c_cflag |= PARENB | CMSPAR; break;
-    case 4: settings.c_cflag |= PARENB | PARODD | CMSPAR; break;
-    default: break;
+    case 1:
+        settings.c_cflag |= PARENB | PARODD;
+        break;
+    case 2:
+        settings.c_cflag |= PARENB;
+        break;
+    case 3:
+        settings.c_cflag |= PARENB | CMSPAR;
+        break;
+    case 4:
+        settings.c_cflag |= PARENB | PARODD | CMSPAR;
+        break;
+    default:
+        break;
     }
     if (settings.c_cflag & PARENB)
         settings.c_iflag |= INPCK;

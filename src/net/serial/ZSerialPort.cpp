@@ -4,8 +4,8 @@
 #include "net/serial/SerialLineSettings.h"
 
 #include <cerrno>
-#include <cstring>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
@@ -45,7 +45,8 @@ juce::File resolvedFile(const juce::File& file)
 
 juce::String readFirstLine(const juce::File& file)
 {
-    return file.existsAsFile() ? file.loadFileAsString().upToFirstOccurrenceOf("\n", false, false).trim() : juce::String();
+    return file.existsAsFile() ? file.loadFileAsString().upToFirstOccurrenceOf("\n", false, false).trim()
+                               : juce::String();
 }
 } // namespace
 
@@ -91,7 +92,8 @@ bool ZSerialPort::ZopenPort(const juce::String& portPath)
     const int opened = ::open(path.toRawUTF8(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (opened < 0)
     {
-        zwriteSystemLog(ZLOG_ERROR, "ZSerialPort::ZopenPort: cannot open " + path + ": " + juce::String(std::strerror(errno)));
+        zwriteSystemLog(ZLOG_ERROR,
+                        "ZSerialPort::ZopenPort: cannot open " + path + ": " + juce::String(std::strerror(errno)));
         return false;
     }
     if (!isatty(opened) || ioctl(opened, TIOCEXCL) != 0)

@@ -5,7 +5,8 @@
 
 #include <cstring>
 
-ZSerialPortInputStream::ZSerialPortInputStream(ZSerialPort* serialPort) : juce::Thread("SerialInThread"), port(serialPort)
+ZSerialPortInputStream::ZSerialPortInputStream(ZSerialPort* serialPort)
+    : juce::Thread("SerialInThread"), port(serialPort)
 {
     startThread();
 }
@@ -71,7 +72,8 @@ void ZSerialPortInputStream::zstoreReceived(const std::uint8_t* bytes, int count
             bytes += overflow - dropped;
             count -= overflow - dropped;
             if (!overflowReported)
-                zwriteSystemLog(ZLOG_WARNING, "ZSerialPortInputStream::run: input buffer full, dropping the oldest bytes");
+                zwriteSystemLog(ZLOG_WARNING,
+                                "ZSerialPortInputStream::run: input buffer full, dropping the oldest bytes");
             overflowReported = true;
         }
         else if (bufferedCount == 0)

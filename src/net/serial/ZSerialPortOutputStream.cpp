@@ -5,7 +5,8 @@
 
 #include <cstring>
 
-ZSerialPortOutputStream::ZSerialPortOutputStream(ZSerialPort* serialPort) : juce::Thread("SerialOutThread"), port(serialPort)
+ZSerialPortOutputStream::ZSerialPortOutputStream(ZSerialPort* serialPort)
+    : juce::Thread("SerialOutThread"), port(serialPort)
 {
     startThread();
 }
@@ -29,8 +30,9 @@ bool ZSerialPortOutputStream::write(const void* data, size_t count)
         const juce::ScopedLock hold(lock);
         if (count > static_cast<size_t>(maximumBuffered - bufferedCount))
         {
-            zwriteSystemLog(ZLOG_ERROR, "ZSerialPortOutputStream::write: " + juce::String(static_cast<juce::int64>(count)) +
-                                            " bytes would pass the output bound");
+            zwriteSystemLog(ZLOG_ERROR,
+                            "ZSerialPortOutputStream::write: " + juce::String(static_cast<juce::int64>(count)) +
+                                " bytes would pass the output bound");
             return false;
         }
         buffer.append(data, count);

@@ -294,13 +294,13 @@ TEST(TextUtilities, UnquoteString)
     const std::pair<juce::String, juce::String> cases[] = {
         {"", ""},
         {"\"{\\\"v\\\":[1]}\"", "{\"v\":[1]}"}, // a JSON object sent as a quoted text
-        {"{\"v\":1}", "{\"v\":1}"},                // nothing to strip
-        {"\"abc", "\"abc"},                          // one quote only
+        {"{\"v\":1}", "{\"v\":1}"},             // nothing to strip
+        {"\"abc", "\"abc"},                     // one quote only
         {"abc\"", "abc\""},
-        {"\"", "\""},                                // a lone quote is no pair
+        {"\"", "\""}, // a lone quote is no pair
         {"\"\"", ""},
-        {"a\\\"b", "a\"b"},                         // unescaped even without enclosing quotes
-        {"\\n", "\\n"},                             // other escapes stay
+        {"a\\\"b", "a\"b"}, // unescaped even without enclosing quotes
+        {"\\n", "\\n"},     // other escapes stay
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(zunquoteString(text), expected) << text;

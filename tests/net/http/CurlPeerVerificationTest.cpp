@@ -1,9 +1,9 @@
 #include "net/http/ZPeerKeyPins.h"
 #include "net/http/ZURLCurlClientConnection.h"
 
-#include "support/net/TestCertificates.h"
 #include "support/ZFreshSettings.h"
 #include "support/ZLogCapture.h"
+#include "support/net/TestCertificates.h"
 #include "support/net/ZTestHttpServer.h"
 
 #include <gtest/gtest.h>

@@ -17,12 +17,12 @@ TEST(HttpResponseText, ByteTextAndBodyDecoding)
     const Case cases[] = {
         {"", "", ""},
         {"plain {\"v\":[1]}", "plain {\"v\":[1]}", "plain {\"v\":[1]}"},
-        {"caf\xc3\xa9 \xe2\x82\xac", "caf" + juce::String::charToString(0xc3) + juce::String::charToString(0xa9) + " " +
-                                         juce::String::charToString(0xe2) + juce::String::charToString(0x82) +
-                                         juce::String::charToString(0xac),
+        {"caf\xc3\xa9 \xe2\x82\xac",
+         "caf" + juce::String::charToString(0xc3) + juce::String::charToString(0xa9) + " " +
+             juce::String::charToString(0xe2) + juce::String::charToString(0x82) + juce::String::charToString(0xac),
          "caf" + eAcute + " " + euro},                               // valid UTF-8: read as such
         {"\xe9t\xe9", eAcute + "t" + eAcute, eAcute + "t" + eAcute}, // not UTF-8: a character a byte
-        {std::string("ab\0cd", 5), "ab", "ab"},                       // cut at the zero byte
+        {std::string("ab\0cd", 5), "ab", "ab"},                      // cut at the zero byte
         {std::string("\0cd", 3), "", ""},
         {"\xff\xfe", juce::String::charToString(0xff) + juce::String::charToString(0xfe),
          juce::String::charToString(0xff) + juce::String::charToString(0xfe)},

@@ -14,11 +14,17 @@ const juce::String keyB = juce::String::repeatedString("01", 32);
 TEST(ZPeerKeyPins, ParsesOnlyWellFormedLines)
 {
     const juce::String text = "# comment\n"
-                              "127.0.0.1:443 " + keyA + "\n"
-                              "  key:42   " + keyB.toUpperCase() + "  \r\n"
+                              "127.0.0.1:443 " +
+                              keyA +
+                              "\n"
+                              "  key:42   " +
+                              keyB.toUpperCase() +
+                              "  \r\n"
                               "short 1234\n"
                               "nodigest\n"
-                              "bad " + keyA.replace("a", "g") + "\n"
+                              "bad " +
+                              keyA.replace("a", "g") +
+                              "\n"
                               "\n";
     const auto pins = ZPeerKeyPins::zparsePins(text);
     ASSERT_EQ(pins.size(), 2u);

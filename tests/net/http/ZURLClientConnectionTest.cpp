@@ -1,8 +1,9 @@
 #include "net/http/ZURLClientConnection.h"
 
 #include "http/HttpTestSupport.h"
-#include "support/net/TestCertificates.h"
 #include "support/ZFreshSettings.h"
+#include "support/ZLogCapture.h"
+#include "support/net/TestCertificates.h"
 #include "support/net/ZTestHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -134,9 +135,9 @@ TEST_F(URLConnection, JsonGetters)
         {"{\"v\":[2]}", true, false, 0, true, 2, false, ""},
         {"{\"v\":[\"on\"]}", true, false, 0, false, 0, true, "on"},
         {"{\"v\":[]}", true, false, 0, false, 0, false, ""},
-        {"{\"w\":[1]}", true, false, 0, false, 0, false, ""},     // missing name
-        {"[{\"v\":[1]}]", true, false, 0, false, 0, false, ""},   // the root is an array
-        {"\"{\\\"v\\\":[7]}\"", true, false, 0, true, 7, false, ""}, // quoted, with escaped quotes
+        {"{\"w\":[1]}", true, false, 0, false, 0, false, ""},          // missing name
+        {"[{\"v\":[1]}]", true, false, 0, false, 0, false, ""},        // the root is an array
+        {"\"{\\\"v\\\":[7]}\"", true, false, 0, true, 7, false, ""},   // quoted, with escaped quotes
         {"{\"v\":[9999999999]}", true, false, 0, false, 0, false, ""}, // not a 32-bit integer
     };
     int n = 0;
@@ -246,4 +247,16 @@ TEST_F(URLConnection, ASelfSignedServerIsRefused)
     EXPECT_FALSE(jsonOk);
     EXPECT_TRUE(tlsServer.zgetRequests().empty());
     EXPECT_GE(tlsServer.zgetConnectionCount(), 1);
+}
+
+TEST_F(URLConnection, ABodyPastTheBoundGivesAnEmptyText)
+{
+    serve("/huge", std::string(ZURLClientConnection::maximumBody + 1, 'x'), ZTestHttpReply::chunked);
+    const ZLogCapture log(2);
+    juce::int32 status = 0;
+    bool jsonOk = true;
+    EXPECT_EQ(connection.ZsendGetRequest(url("/huge"), status, jsonOk), "");
+    EXPECT_FALSE(jsonOk);
+    ASSERT_EQ(log.zlevels().size(), 1);
+    EXPECT_TRUE(log.zlevels()[0].startsWith("WARNING"));
 }

@@ -95,13 +95,17 @@ TEST_F(CurlConnection, UploadArrivesAsSent)
 
 TEST_F(CurlConnection, ErrorPagesBytesAndUnreachableHosts)
 {
-    server.zsetReply("/bytes", replyWith(std::string("a\xe9" "b\0c", 5), ZTestHttpReply::chunked));
+    server.zsetReply("/bytes", replyWith(std::string("a\xe9"
+                                                     "b\0c",
+                                                     5),
+                                         ZTestHttpReply::chunked));
     juce::int32 status = 0;
     // An error page is a completed exchange; its code tells it from a page.
     EXPECT_EQ(connection.ZsendRequest(url("/missing"), "GET", "", "", status), "<html>not found</html>");
     EXPECT_EQ(status, 200);
     EXPECT_EQ(connection.zgetResponseCode(), 404);
-    EXPECT_EQ(connection.ZsendRequest(url("/bytes"), "GET", "", "", status), "a" + juce::String::charToString(0xe9) + "b");
+    EXPECT_EQ(connection.ZsendRequest(url("/bytes"), "GET", "", "", status),
+              "a" + juce::String::charToString(0xe9) + "b");
     EXPECT_EQ(connection.zgetResponseCode(), 200);
 
     ZTestHttpServer gone;
@@ -131,7 +135,8 @@ TEST_F(CurlConnection, StreamDeliversEveryPieceInOrderAndEndsWithTheServer)
     EXPECT_EQ(listener.lastClientId, 3);
     EXPECT_EQ(listener.lastOwnerKey, 77);
     EXPECT_EQ(server.zgetRequests()[0].zheader("Accept"), "text/event-stream");
-    EXPECT_TRUE(log.zmessages().joinIntoString("\n").contains("ZURLCurlClientConnection::run: the stream from 127.0.0.1"));
+    EXPECT_TRUE(
+        log.zmessages().joinIntoString("\n").contains("ZURLCurlClientConnection::run: the stream from 127.0.0.1"));
 
     // A new start opens it again.
     ASSERT_TRUE(connection.ZstartStream(url("/events"), "GET", "", ""));
@@ -204,10 +209,12 @@ TEST_F(CurlConnection, AStalledRequestDoesNotHoldBackAnotherStream)
     ZURLCurlClientConnection stalled;
     std::atomic<bool> returned{false};
     juce::int32 stalledStatus = 0;
-    std::thread blocked([&] {
-        stalled.ZsendRequest(url("/stall"), "GET", "", "", stalledStatus);
-        returned = true;
-    });
+    std::thread blocked(
+        [&]
+        {
+            stalled.ZsendRequest(url("/stall"), "GET", "", "", stalledStatus);
+            returned = true;
+        });
     ASSERT_TRUE(server.zwaitForRequests(1, testBound));
 
     ASSERT_TRUE(connection.ZstartStream(url("/events"), "GET", "", ""));
@@ -217,4 +224,18 @@ TEST_F(CurlConnection, AStalledRequestDoesNotHoldBackAnotherStream)
     server.zstop(); // the stalled exchange fails when its server goes
     blocked.join();
     EXPECT_EQ(stalledStatus, 400);
+}
+
+TEST_F(CurlConnection, ABodyPastTheBoundFailsTheRequest)
+{
+    server.zsetReply("/huge", replyWith(std::string(ZURLCurlClientConnection::maximumBody + 1, 'x')));
+    server.zsetReply("/fits", replyWith("fits"));
+    const ZLogCapture log(2);
+    juce::int32 status = 0;
+    EXPECT_EQ(connection.ZsendRequest(url("/huge"), "GET", "", "", status), "");
+    EXPECT_EQ(status, 400);
+    ASSERT_EQ(log.zlevels().size(), 1);
+    EXPECT_TRUE(log.zlevels()[0].startsWith("WARNING"));
+    EXPECT_EQ(connection.ZsendRequest(url("/fits"), "GET", "", "", status), "fits"); // the connection goes on
+    EXPECT_EQ(status, 200);
 }

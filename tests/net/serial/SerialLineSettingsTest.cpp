@@ -16,14 +16,14 @@ TEST(SerialLineSettings, MapsEveryCase)
     const Case cases[] = {
         // The usual line: 8N1, no handshake
         {{57600, 8, 0, 0, 0}, CS8 | CREAD | CLOCAL, PARENB | CSTOPB | CRTSCTS, 0, IXON | IXOFF | INPCK, B57600},
-        {{9600, 7, 1, 0, 0}, CS7 | PARENB | PARODD, CMSPAR, INPCK, 0, B9600},                  // odd
-        {{9600, 7, 2, 0, 0}, CS7 | PARENB, PARODD | CMSPAR, INPCK, 0, B9600},                  // even
-        {{9600, 8, 3, 0, 0}, CS8 | PARENB | CMSPAR, PARODD, INPCK, 0, B9600},                  // space
-        {{9600, 8, 4, 0, 0}, CS8 | PARENB | CMSPAR | PARODD, 0, INPCK, 0, B9600},              // mark
-        {{9600, 8, 7, 0, 0}, CS8, PARENB, 0, INPCK, B9600},                                    // unknown: none
-        {{115200, 8, 0, 2, 1}, CS8 | CSTOPB | CRTSCTS, 0, 0, IXON | IXOFF, B115200},            // two, hardware
-        {{4800, 5, 0, 1, 2}, CS5 | CSTOPB, CRTSCTS, IXON | IXOFF, 0, B4800},                    // 1.5, software
-        {{4800, 6, 0, 9, 9}, CS6, CSTOPB | CRTSCTS, 0, IXON | IXOFF, B4800},                    // unknown: one, none
+        {{9600, 7, 1, 0, 0}, CS7 | PARENB | PARODD, CMSPAR, INPCK, 0, B9600},        // odd
+        {{9600, 7, 2, 0, 0}, CS7 | PARENB, PARODD | CMSPAR, INPCK, 0, B9600},        // even
+        {{9600, 8, 3, 0, 0}, CS8 | PARENB | CMSPAR, PARODD, INPCK, 0, B9600},        // space
+        {{9600, 8, 4, 0, 0}, CS8 | PARENB | CMSPAR | PARODD, 0, INPCK, 0, B9600},    // mark
+        {{9600, 8, 7, 0, 0}, CS8, PARENB, 0, INPCK, B9600},                          // unknown: none
+        {{115200, 8, 0, 2, 1}, CS8 | CSTOPB | CRTSCTS, 0, 0, IXON | IXOFF, B115200}, // two, hardware
+        {{4800, 5, 0, 1, 2}, CS5 | CSTOPB, CRTSCTS, IXON | IXOFF, 0, B4800},         // 1.5, software
+        {{4800, 6, 0, 9, 9}, CS6, CSTOPB | CRTSCTS, 0, IXON | IXOFF, B4800},         // unknown: one, none
     };
     for (const auto& c : cases)
     {

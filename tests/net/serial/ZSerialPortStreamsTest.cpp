@@ -39,7 +39,9 @@ TEST_F(SerialStreams, ReadTakesWhatArrivedAndNeverBlocks)
     EXPECT_EQ(input.getPosition(), -1);
     EXPECT_FALSE(input.setPosition(0));
 
-    line.zsend(std::string("ab\0\xff" "cd", 6));
+    line.zsend(std::string("ab\0\xff"
+                           "cd",
+                           6));
     ASSERT_TRUE(zrunMessageLoopUntil([&] { return input.getTotalLength() == 6; }, bound));
     EXPECT_EQ(input.read(bytes, 4), 4);
     EXPECT_EQ(std::string(bytes, 4), std::string("ab\0\xff", 4));
@@ -76,7 +78,8 @@ TEST_F(SerialStreams, NotifyModes)
         input.addChangeListener(&counter);
         input.zsetNotifyMode(c.mode, '\n');
         line.zsend(c.sent);
-        ASSERT_TRUE(zrunMessageLoopUntil([&] { return input.getTotalLength() == static_cast<int>(c.sent.size()); }, bound));
+        ASSERT_TRUE(
+            zrunMessageLoopUntil([&] { return input.getTotalLength() == static_cast<int>(c.sent.size()); }, bound));
         // Change messages coalesce on their way to the message thread: at least one when any is due.
         zrunMessageLoopFor(50);
         if (c.changes == 0)
@@ -126,11 +129,12 @@ TEST_F(SerialStreams, FullInputDropsTheOldestBytesOnce)
         line.zsend(chunk);
         sent += static_cast<int>(chunk.size());
         // the terminal's own buffer is small: let the reader drain it
-        zrunMessageLoopUntil([&] { return input.getTotalLength() >= juce::jmin(sent, ZSerialPortInputStream::maximumBuffered); }, bound);
+        zrunMessageLoopUntil(
+            [&] { return input.getTotalLength() >= juce::jmin(sent, ZSerialPortInputStream::maximumBuffered); }, bound);
     }
     line.zsend("END");
-    ASSERT_TRUE(zrunMessageLoopUntil([&] {
-        return input.getTotalLength() == ZSerialPortInputStream::maximumBuffered; }, bound));
+    ASSERT_TRUE(
+        zrunMessageLoopUntil([&] { return input.getTotalLength() == ZSerialPortInputStream::maximumBuffered; }, bound));
     zrunMessageLoopFor(50);
     EXPECT_EQ(input.getTotalLength(), ZSerialPortInputStream::maximumBuffered);
     std::vector<char> all(static_cast<size_t>(ZSerialPortInputStream::maximumBuffered));

@@ -15,7 +15,7 @@ TEST(ZSerialPort, ResolvesPortTexts)
         {"/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0"},
         {"FT232R USB UART (ttyUSB3)", "/dev/ttyUSB3"},
         {"Adapter (pts/7)", "/dev/pts/7"},
-        {"COM5", ""},                       // a Windows name names nothing here
+        {"COM5", ""},                            // a Windows name names nothing here
         {"USB Serial Port (COM5)", "/dev/COM5"}, // resolved, but no such terminal opens
         {"Adapter (../etc/passwd)", ""},
         {"Adapter (/etc/passwd)", ""},
@@ -47,9 +47,9 @@ TEST(ZSerialPort, OpensOnlyTerminalsByPathOrFriendlyName)
     ZTempFolder temp;
     const juce::File plainFile = temp.zwriteFile("ttyUSB0", "not a device");
     const ZLogCapture log;
-    for (const juce::String& text : {juce::String("COM3"), juce::String("/dev/null"), juce::String("/dev/zero"),
-                                    plainFile.getFullPathName(), juce::String("/dev/../etc/passwd"),
-                                    juce::String("/dev/ttyNOSUCHPORT"), juce::String()})
+    for (const juce::String& text :
+         {juce::String("COM3"), juce::String("/dev/null"), juce::String("/dev/zero"), plainFile.getFullPathName(),
+          juce::String("/dev/../etc/passwd"), juce::String("/dev/ttyNOSUCHPORT"), juce::String()})
     {
         ZSerialPort port(text, config);
         EXPECT_FALSE(port.ZisOpen()) << text;
@@ -117,8 +117,8 @@ TEST(ZSerialPort, ListsPortsFromSysfs)
 {
     ZTempFolder root;
     addSysfsPort(root, "ttyUSB0", "FT232R USB UART");
-    addSysfsPort(root, "ttyACM1", "");    // named by its by-id link
-    addSysfsPort(root, "ttyUSB2", "");    // no name at all
+    addSysfsPort(root, "ttyACM1", "");                      // named by its by-id link
+    addSysfsPort(root, "ttyUSB2", "");                      // no name at all
     root.zgetChild("sys/class/tty/tty0").createDirectory(); // a virtual terminal: no device
     // A legacy platform port without hardware behind it
     addSysfsPort(root, "ttyS0", "");

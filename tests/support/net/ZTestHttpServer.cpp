@@ -28,15 +28,24 @@ const char* reasonFor(int status)
 {
     switch (status)
     {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -60,7 +69,8 @@ std::string ZTestHttpRequest::zheader(const std::string& name) const
 class ZTestHttpServer::Channel
 {
 public:
-    Channel(int socketHandle, SSL_CTX* context, const std::atomic<bool>& stopFlag) : socket(socketHandle), stopping(stopFlag)
+    Channel(int socketHandle, SSL_CTX* context, const std::atomic<bool>& stopFlag)
+        : socket(socketHandle), stopping(stopFlag)
     {
         fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
         if (context != nullptr)
@@ -272,10 +282,12 @@ void ZTestHttpServer::zacceptLoop()
             continue;
         ++connections;
         const std::lock_guard<std::mutex> hold(lock);
-        connectionThreads.emplace_back([this, accepted] {
-            zserve(accepted);
-            ::close(accepted);
-        });
+        connectionThreads.emplace_back(
+            [this, accepted]
+            {
+                zserve(accepted);
+                ::close(accepted);
+            });
     }
 }
 
@@ -315,7 +327,8 @@ void ZTestHttpServer::zserve(int socket)
             request.headers.emplace_back(line.substr(0, colon), value);
         }
         received.erase(0, headEnd + 4);
-        if (equalsIgnoringCase(request.zheader("Expect"), "100-continue") && !channel.zwrite("HTTP/1.1 100 Continue\r\n\r\n"))
+        if (equalsIgnoringCase(request.zheader("Expect"), "100-continue") &&
+            !channel.zwrite("HTTP/1.1 100 Continue\r\n\r\n"))
             return;
         const size_t bodyLength = request.zheader("Content-Length").empty()
                                       ? 0
@@ -374,7 +387,8 @@ bool ZTestHttpServer::zsendReply(Channel& channel, const ZTestHttpReply& reply, 
         closeAfter = true;
     }
     head += "\r\n";
-    const auto frame = [&](const std::string& bytes) {
+    const auto frame = [&](const std::string& bytes)
+    {
         if (reply.framing != ZTestHttpReply::chunked || bytes.empty())
             return bytes;
         return hex(bytes.size()) + "\r\n" + bytes + "\r\n";
