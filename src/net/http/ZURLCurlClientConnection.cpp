@@ -207,7 +207,7 @@ juce::String ZURLCurlClientConnection::zpeerName() const
     return ownerKey != 0 ? "key:" + juce::String(ownerKey) : peerHost + ":" + juce::String(peerPort);
 }
 
-bool ZURLCurlClientConnection::zprepareTransfer(const juce::String& url, const juce::String& method,
+void ZURLCurlClientConnection::zprepareTransfer(const juce::String& url, const juce::String& method,
                                                 const juce::String& headers, const void* body, size_t bodySize,
                                                 bool stream)
 {
@@ -245,11 +245,18 @@ bool ZURLCurlClientConnection::zprepareTransfer(const juce::String& url, const j
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, stream ? 0L : 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stream ? 0L : stallSeconds);
     curl_easy_setopt(handle, CURLOPT_TCP_KEEPALIVE, stream ? 1L : 0L);
-    return true;
 }
 
-juce::String ZURLCurlClientConnection::zperformBlocking(juce::int32& status)
+juce::String ZURLCurlClientConnection::zperformBlocking(const juce::String& url, const juce::String& method,
+                                                        const juce::String& headers, const void* body, size_t bodySize,
+                                                        juce::int32& status)
 {
+    const juce::ScopedLock hold(lock);
+    status = zstatusFailed;
+    if (streamActive || easyHandle == nullptr)
+        return {}; // the stream has the handle
+    responseCode = 0;
+    zprepareTransfer(url, method, headers, body, bodySize, false);
     const CURLcode result = curl_easy_perform(easy(easyHandle));
     long code = 0;
     curl_easy_getinfo(easy(easyHandle), CURLINFO_RESPONSE_CODE, &code);
@@ -276,25 +283,13 @@ juce::String ZURLCurlClientConnection::ZsendRequest(const juce::String& url, con
                                                     const juce::String& headers, const juce::String& body,
                                                     juce::int32& status)
 {
-    const juce::ScopedLock hold(lock);
-    status = zstatusFailed;
-    if (streamActive || easyHandle == nullptr)
-        return {};
-    responseCode = 0;
-    zprepareTransfer(url, method, headers, body.toRawUTF8(), body.getNumBytesAsUTF8(), false);
-    return zperformBlocking(status);
+    return zperformBlocking(url, method, headers, body.toRawUTF8(), body.getNumBytesAsUTF8(), status);
 }
 
 juce::String ZURLCurlClientConnection::ZsendBinaryFile(const juce::String& url, const void* data, size_t size,
                                                        juce::int32& status)
 {
-    const juce::ScopedLock hold(lock);
-    status = zstatusFailed;
-    if (streamActive || easyHandle == nullptr)
-        return {};
-    responseCode = 0;
-    zprepareTransfer(url, "POST", "Content-Type: application/octet-stream", data, size, false);
-    return zperformBlocking(status);
+    return zperformBlocking(url, "POST", "Content-Type: application/octet-stream", data, size, status);
 }
 
 bool ZURLCurlClientConnection::ZstartStream(const juce::String& url, const juce::String& method,

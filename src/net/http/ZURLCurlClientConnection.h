@@ -48,9 +48,10 @@ public:
 
 private:
     void run() override;
-    bool zprepareTransfer(const juce::String& url, const juce::String& method, const juce::String& headers,
+    void zprepareTransfer(const juce::String& url, const juce::String& method, const juce::String& headers,
                           const void* body, size_t bodySize, bool stream);
-    juce::String zperformBlocking(juce::int32& status);
+    juce::String zperformBlocking(const juce::String& url, const juce::String& method, const juce::String& headers,
+                                  const void* body, size_t bodySize, juce::int32& status);
     juce::String zpeerName() const;
     friend struct CurlCallbacks; // libcurl's and OpenSSL's callbacks, with their own types
 
