@@ -50,10 +50,10 @@ void readEventStream(const ZFuzzInput& input)
 
 void readPinFile(const ZFuzzInput& input)
 {
-    const auto pins = ZPeerKeyPins::zparsePins(input.zasText());
+    const juce::File file = input.zwriteFile("PeerKeyPins.txt");
+    const auto pins = ZPeerKeyPins::zreadPinFile(file);
     if (ZPeerKeyPins::zparsePins(ZPeerKeyPins::zformatPins(pins)) != pins)
         __builtin_trap(); // what is written must read back
-    const juce::File file = input.zwriteFile("PeerKeyPins.txt");
     ZPeerKeyPins::zcheckPeerKey(file, "key:1", juce::String::repeatedString("ab", 32));
 }
 } // namespace

@@ -11,5 +11,5 @@
 juce::String zbytesToByteText(const void* data, size_t size);
 
 // Cut at the first zero byte, then read as UTF-8 when the bytes are valid UTF-8 and one character
-// per byte otherwise: the URL client's response bodies.
+// per byte otherwise: the URL client's response bodies, the pin file.
 juce::String zdecodeResponseBody(const void* data, size_t size);

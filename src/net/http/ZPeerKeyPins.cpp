@@ -3,6 +3,7 @@
 #include "foundation/files/ZFileReplace.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZSystemSettings.h"
+#include "net/http/HttpResponseText.h"
 
 namespace
 {
@@ -42,6 +43,15 @@ std::map<juce::String, juce::String> ZPeerKeyPins::zparsePins(const juce::String
     return pins;
 }
 
+std::map<juce::String, juce::String> ZPeerKeyPins::zreadPinFile(const juce::File& pinFile)
+{
+    juce::MemoryBlock bytes;
+    if (!pinFile.existsAsFile() || !pinFile.loadFileAsData(bytes))
+        return {};
+    // Edited by hand, so anything may be in it: never a malformed text.
+    return zparsePins(zdecodeResponseBody(bytes.getData(), bytes.getSize()));
+}
+
 juce::String ZPeerKeyPins::zformatPins(const std::map<juce::String, juce::String>& pins)
 {
     juce::String text = "# Public keys of HTTPS peers, as first seen. Remove a peer's line to accept a new key.\n";
@@ -59,7 +69,7 @@ ZPeerKeyPins::Result ZPeerKeyPins::zcheckPeerKey(const juce::File& pinFile, cons
         zwriteSystemLog(ZLOG_ERROR, "ZPeerKeyPins::zcheckPeerKey: no data folder to keep the key of " + peer);
         return zpinFailed;
     }
-    auto pins = zparsePins(pinFile.existsAsFile() ? pinFile.loadFileAsString() : juce::String());
+    auto pins = zreadPinFile(pinFile);
     const auto found = pins.find(peer);
     if (found != pins.end())
         return found->second == digest ? zkeyMatches : zkeyChanged;

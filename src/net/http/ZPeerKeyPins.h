@@ -27,5 +27,8 @@ public:
 
     // The pins of a file's text; lines that are not a peer and a 64-digit hex digest are skipped.
     static std::map<juce::String, juce::String> zparsePins(const juce::String& text);
+    // The pins of a pin file as it lies on disk (bytes that are not UTF-8 read a character a byte);
+    // none when there is no file.
+    static std::map<juce::String, juce::String> zreadPinFile(const juce::File& pinFile);
     static juce::String zformatPins(const std::map<juce::String, juce::String>& pins);
 };

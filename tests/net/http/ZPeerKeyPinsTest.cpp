@@ -57,3 +57,17 @@ TEST(ZPeerKeyPins, PinsOnFirstUseAndRefusesAChangedKey)
     EXPECT_EQ(ZPeerKeyPins::zcheckPeerKey(underAFile, "key:7", keyA), ZPeerKeyPins::zpinFailed);
     EXPECT_EQ(log.zmessages().size(), 2);
 }
+
+TEST(ZPeerKeyPins, ReadsAFileWithBytesThatAreNotText)
+{
+    ZTempFolder temp;
+    const juce::File file = temp.zgetChild("PeerKeyPins.txt");
+    const std::string bytes =
+        "key:1 " + keyA.toStdString() + "\nkey:\xd3\xca\x80 " + keyB.toStdString() + "\n\xa0\xff\n";
+    file.replaceWithData(bytes.data(), bytes.size());
+    const auto pins = ZPeerKeyPins::zreadPinFile(file);
+    ASSERT_EQ(pins.size(), 2u);
+    EXPECT_EQ(pins.at("key:1"), keyA);
+    EXPECT_EQ(ZPeerKeyPins::zcheckPeerKey(file, "key:1", keyA), ZPeerKeyPins::zkeyMatches);
+    EXPECT_TRUE(ZPeerKeyPins::zreadPinFile(temp.zgetChild("missing.txt")).empty());
+}
