@@ -68,7 +68,7 @@ struct CurlCallbacks
         if (bytes == 0 || data == nullptr)
             return bytes;
         const juce::ScopedLock hold(connection->lock);
-        if (connection->receivedData.getSize() + bytes > ZURLCurlClientConnection::maximumBody)
+        if (connection->receivedData.size() + bytes > ZURLCurlClientConnection::maximumBody)
         {
             if (!connection->bodyTooLarge)
                 zwriteSystemLog(ZLOG_WARNING, "ZURLCurlClientConnection::write: response from " + connection->peerHost +
@@ -77,7 +77,7 @@ struct CurlCallbacks
             connection->bodyTooLarge = true;
             return 0; // libcurl ends the transfer with a write error
         }
-        connection->receivedData.append(data, bytes);
+        connection->receivedData.append(data, bytes); // grows geometrically
         return bytes;
     }
 
@@ -234,7 +234,7 @@ void ZURLCurlClientConnection::zprepareTransfer(const juce::String& url, const j
     curl_slist_free_all(static_cast<curl_slist*>(requestHeaders));
     requestHeaders = makeHeaderList(headers);
     requestBody.replaceAll(body, bodySize);
-    receivedData.reset();
+    receivedData.clear();
     bodyTooLarge = false;
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(requestHeaders));
     curl_easy_setopt(handle, CURLOPT_URL, url.toRawUTF8());
@@ -264,7 +264,7 @@ juce::String ZURLCurlClientConnection::zperformBlocking(const juce::String& url,
     juce::String text;
     if (result == CURLE_OK)
     {
-        text = zbytesToByteText(receivedData.getData(), receivedData.getSize());
+        text = zbytesToByteText(receivedData.data(), receivedData.size());
         status = zstatusDone;
     }
     else
@@ -275,7 +275,7 @@ juce::String ZURLCurlClientConnection::zperformBlocking(const juce::String& url,
             zwriteSystemLog(ZLOG_ERROR, "ZURLCurlClientConnection::ZsendRequest: " + peerHost + ":" +
                                             juce::String(peerPort) + ": " + curl_easy_strerror(result));
     }
-    receivedData.reset();
+    std::string().swap(receivedData); // a large response leaves no large buffer behind
     return text;
 }
 
@@ -336,10 +336,10 @@ void ZURLCurlClientConnection::run()
         {
             const juce::ScopedLock hold(lock);
             transfersRunning = stillRunning;
-            if (receivedData.getSize() > 0)
+            if (!receivedData.empty())
             {
-                text = zbytesToByteText(receivedData.getData(), receivedData.getSize());
-                receivedData.reset();
+                text = zbytesToByteText(receivedData.data(), receivedData.size());
+                receivedData.clear();
             }
         }
         if (text.isNotEmpty())

@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <string>
 
 // An HTTP client connection on libcurl for one peer: blocking requests and uploads on the
 // caller's thread, or one long-running request (the event stream) driven by its own thread
@@ -60,7 +61,7 @@ private:
     bool running = false;
     bool streamActive = false; // the easy handle is on the multi handle
     int transfersRunning = 0;
-    juce::MemoryBlock receivedData;
+    std::string receivedData; // bytes written by libcurl and not yet taken
     bool bodyTooLarge = false;
     juce::String credentials;
     void* easyHandle = nullptr;     // CURL

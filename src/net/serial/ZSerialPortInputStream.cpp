@@ -41,11 +41,11 @@ int ZSerialPortInputStream::read(void* destination, int maximumCount)
     const int count = juce::jlimit(0, bufferedCount, maximumCount);
     if (count == 0)
         return 0;
-    std::memcpy(destination, buffer.getData(), static_cast<size_t>(count));
-    buffer.removeSection(0, static_cast<size_t>(count));
+    std::memcpy(destination, buffer.data(), static_cast<size_t>(count));
+    buffer.erase(buffer.begin(), buffer.begin() + count);
     bufferedCount -= count;
     if (bufferedCount == 0)
-        buffer.reset();
+        std::vector<std::uint8_t>().swap(buffer);
     return count;
 }
 
@@ -67,7 +67,7 @@ void ZSerialPortInputStream::zstoreReceived(const std::uint8_t* bytes, int count
         {
             // Nobody reads: the oldest bytes go, so the newest are kept.
             const int dropped = juce::jmin(overflow, bufferedCount);
-            buffer.removeSection(0, static_cast<size_t>(dropped));
+            buffer.erase(buffer.begin(), buffer.begin() + dropped);
             bufferedCount -= dropped;
             bytes += overflow - dropped;
             count -= overflow - dropped;
@@ -78,8 +78,7 @@ void ZSerialPortInputStream::zstoreReceived(const std::uint8_t* bytes, int count
         }
         else if (bufferedCount == 0)
             overflowReported = false;
-        buffer.setSize(static_cast<size_t>(bufferedCount + count));
-        std::memcpy(static_cast<std::uint8_t*>(buffer.getData()) + bufferedCount, bytes, static_cast<size_t>(count));
+        buffer.insert(buffer.end(), bytes, bytes + count);
         bufferedCount += count;
     }
     const int mode = notifyMode;

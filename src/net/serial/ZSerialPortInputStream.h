@@ -3,6 +3,10 @@
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
 class ZSerialPort;
 
 // The received bytes of a serial port: a thread ("SerialInThread") reads every byte into a bounded
@@ -32,7 +36,7 @@ private:
 
     ZSerialPort* port;
     int bufferedCount = 0;
-    juce::MemoryBlock buffer;
+    std::vector<std::uint8_t> buffer; // oldest first
     juce::CriticalSection lock;
     std::atomic<int> notifyMode{0};
     std::atomic<std::uint8_t> notifyCharacter{0};
