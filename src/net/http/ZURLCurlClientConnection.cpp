@@ -185,20 +185,15 @@ void ZURLCurlClientConnection::ZremoveListener(ZURLConnectionListener* listener)
 
 void ZURLCurlClientConnection::ZsetPassword(const juce::String& userAndPassword)
 {
+    // Applied as each transfer is prepared: the handle may be busy with the stream just now.
     const juce::ScopedLock hold(lock);
     credentials = userAndPassword;
-    if (easyHandle == nullptr)
-        return;
-    curl_easy_setopt(easy(easyHandle), CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-    curl_easy_setopt(easy(easyHandle), CURLOPT_USERPWD, credentials.toRawUTF8());
 }
 
 void ZURLCurlClientConnection::zsetTrustStoreFile(const juce::File& authorities)
 {
     const juce::ScopedLock hold(lock);
     trustStore = authorities;
-    if (easyHandle != nullptr)
-        curl_easy_setopt(easy(easyHandle), CURLOPT_CAINFO, trustStore.getFullPathName().toRawUTF8());
 }
 
 juce::String ZURLCurlClientConnection::zpeerName() const
@@ -245,6 +240,15 @@ void ZURLCurlClientConnection::zprepareTransfer(const juce::String& url, const j
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, stream ? 0L : 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stream ? 0L : stallSeconds);
     curl_easy_setopt(handle, CURLOPT_TCP_KEEPALIVE, stream ? 1L : 0L);
+    if (credentials.isNotEmpty())
+    {
+        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        curl_easy_setopt(handle, CURLOPT_USERPWD, credentials.toRawUTF8());
+    }
+    else
+        curl_easy_setopt(handle, CURLOPT_USERPWD, nullptr);
+    if (trustStore != juce::File())
+        curl_easy_setopt(handle, CURLOPT_CAINFO, trustStore.getFullPathName().toRawUTF8());
 }
 
 juce::String ZURLCurlClientConnection::zperformBlocking(const juce::String& url, const juce::String& method,
