@@ -1,5 +1,8 @@
 # JUCE's modules compiled once into one static library, linked by the application and every test.
 find_package(JUCE 7.0.5 CONFIG REQUIRED)
+# The framework's own Linux web streams have no TLS; its curl backend verifies HTTPS peers against
+# the system's trust store.
+find_package(CURL REQUIRED)
 
 add_library(zjuce STATIC)
 target_link_libraries(zjuce
@@ -14,14 +17,15 @@ target_link_libraries(zjuce
     PUBLIC
         juce::juce_recommended_config_flags
         juce::juce_recommended_lto_flags
-        juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+        juce::pkgconfig_JUCE_IMG_LINUX_DEPS
+        CURL::libcurl)
 
 set(ZJUCE_DEFINITIONS
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
     JUCE_STANDALONE_APPLICATION=1
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_WEB_BROWSER=0
-    JUCE_USE_CURL=0
+    JUCE_USE_CURL=1
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_REPORT_APP_USAGE=0
     JUCE_USE_XRANDR=1

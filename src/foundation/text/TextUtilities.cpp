@@ -248,6 +248,13 @@ juce::String zescapeCarriageReturns(const juce::String& text)
     return text.replace(ZUtility::carriageReturn, ZUtility::escapedCarriageReturn);
 }
 
+juce::String zunquoteString(const juce::String& text)
+{
+    const bool enclosed = text.length() >= 2 && text.startsWithChar('"') && text.endsWithChar('"');
+    const juce::String inner = enclosed ? text.substring(1, text.length() - 1) : text;
+    return inner.replace("\\\"", "\"");
+}
+
 void zsplitAtSign(const juce::String& text, juce::String& second, juce::String& first)
 {
     const int at = text.indexOfChar('@');

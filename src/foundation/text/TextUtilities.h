@@ -63,6 +63,9 @@ juce::String zreplaceDashesWithUnderscores(const juce::String& text); // "-" and
 juce::String zreplaceSpacesWithUnderscores(const juce::String& text);
 juce::String zunescapeCarriageReturns(const juce::String& text); // backslash r becomes CR
 juce::String zescapeCarriageReturns(const juce::String& text);   // CR becomes backslash r
+// A response body sent as a quoted JSON text: the text between a pair of enclosing double quotes
+// (a lone double quote is no pair), then every backslash-quote pair becomes a double quote.
+juce::String zunquoteString(const juce::String& text);
 // Splits at the first "@": first is the text before it, second the text after it. Without "@":
 // first empty, second the whole text. With "@" as the first character: both empty.
 void zsplitAtSign(const juce::String& text, juce::String& second, juce::String& first);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -286,4 +287,21 @@ TEST(TextUtilities, StringFunctions)
     EXPECT_TRUE(zwriteStringToStream(juce::String::fromUTF8("A\xc3\xa9"), out));
     EXPECT_EQ(out.getDataSize(), 3u);
     EXPECT_EQ(std::memcmp(out.getData(), "A\xc3\xa9", 3), 0);
+}
+
+TEST(TextUtilities, UnquoteString)
+{
+    const std::pair<juce::String, juce::String> cases[] = {
+        {"", ""},
+        {"\"{\\\"v\\\":[1]}\"", "{\"v\":[1]}"}, // a JSON object sent as a quoted text
+        {"{\"v\":1}", "{\"v\":1}"},             // nothing to strip
+        {"\"abc", "\"abc"},                     // one quote only
+        {"abc\"", "abc\""},
+        {"\"", "\""}, // a lone quote is no pair
+        {"\"\"", ""},
+        {"a\\\"b", "a\"b"}, // unescaped even without enclosing quotes
+        {"\\n", "\\n"},     // other escapes stay
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(zunquoteString(text), expected) << text;
 }
