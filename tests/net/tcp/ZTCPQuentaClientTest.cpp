@@ -205,6 +205,8 @@ TEST(ZTCPQuentaClient, SendsTheKeepAliveAtThreadStartAndHandsItsReplyOn)
     ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(started.listener.zwaitFor(keepAlive));
     EXPECT_EQ(device.zcountRequests(keepAlive), 1);
+    const std::lock_guard<std::mutex> guard(started.listener.lock);
+    ASSERT_FALSE(started.listener.deviceIds.empty());
     EXPECT_EQ(started.listener.deviceIds.front(), 3);
     started.client.ZreleaseConnection(connection);
 }
