@@ -2,6 +2,7 @@
 
 #include "addressing/equipment/EquipmentXmlNames.h"
 #include "addressing/equipment/TypedValueCodes.h"
+#include "addressing/parameters/ParameterTextNumbers.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/text/TextUtilities.h"
 
@@ -373,11 +374,11 @@ int ZDeviceGenericParameterID::ZaddFromText(int code, const juce::String& text)
     {
         std::uint8_t stored[8];
         const int width = zgetTypedValueWidth(code);
-        zstoreLittleEndian(stored, static_cast<std::uint64_t>(zparseSaturatedInt64(text)), width);
+        zstoreLittleEndian(stored, static_cast<std::uint64_t>(zreadDecimalInt64(text)), width);
         return zappend(code, stored, width);
     }
     case ztypeUInt64:
-        return ZaddUInt64(zparseSaturatedUInt64(text));
+        return ZaddUInt64(static_cast<std::uint64_t>(zreadDecimalBits64(text)));
     case ztypeDouble:
         return ZaddDouble(text.getDoubleValue());
     case ztypeFloat:
