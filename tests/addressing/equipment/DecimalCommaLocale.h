@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 // Switches the C library's number formatting to a decimal comma for the life of the object, as a
-// Lua script may do, with a locale built for the test in a folder of its own; restores "C" after.
+// Lua script may do, with a locale built for the test in a folder of its own from a source and an
+// ASCII character map written here (so only the C library's localedef is needed); restores "C".
 class DecimalCommaLocale
 {
 public:
@@ -15,13 +16,19 @@ public:
         folder.createDirectory();
         const auto source = folder.getChildFile("comma.src");
         source.replaceWithText("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n");
+        const auto characterMap = folder.getChildFile("ascii.map");
+        juce::String map = "<code_set_name> ZASCII\n<mb_cur_min> 1\n<mb_cur_max> 1\nCHARMAP\n";
+        for (int c = 0; c < 128; ++c)
+            map << "<U" << juce::String::toHexString(c).paddedLeft('0', 4).toUpperCase() << "> \\x"
+                << juce::String::toHexString(c).paddedLeft('0', 2) << "\n";
+        characterMap.replaceWithText(map + "END CHARMAP\n");
         juce::ChildProcess localedef;
         const juce::StringArray command{"localedef",
                                         "-c",
                                         "-i",
                                         source.getFullPathName(),
                                         "-f",
-                                        "ANSI_X3.4-1968",
+                                        characterMap.getFullPathName(),
                                         folder.getChildFile("zcomma").getFullPathName()};
         if (localedef.start(command, 0))
             localedef.waitForProcessToFinish(20000);
