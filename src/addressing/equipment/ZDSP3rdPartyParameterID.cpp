@@ -30,37 +30,6 @@ int sizeOf(const juce::MemoryBlock& block)
     return static_cast<int>(block.getSize());
 }
 
-bool setIfDifferent(int& field, int value, bool& changed)
-{
-    if (field != value)
-    {
-        field = value;
-        changed = true;
-    }
-    return true;
-}
-
-bool setIfDifferent(bool& field, bool value, bool& changed)
-{
-    if (field != value)
-    {
-        field = value;
-        changed = true;
-    }
-    return true;
-}
-
-int hexDigit(juce::juce_wchar c)
-{
-    if (c >= '0' && c <= '9')
-        return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<int>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<int>(c - 'A' + 10);
-    return -1;
-}
-
 // A piece's byte value, saturated above 255 so that no digit run wraps round into a byte.
 int pieceValue(const juce::String& piece, bool hex)
 {
@@ -69,7 +38,7 @@ int pieceValue(const juce::String& piece, bool hex)
     int value = 0;
     for (auto p = piece.getCharPointer(); !p.isEmpty(); ++p)
     {
-        const int digit = hexDigit(*p);
+        const int digit = juce::CharacterFunctions::getHexDigitValue(*p);
         if (digit >= 0)
             value = std::min(value * 16 + digit, 256);
     }
@@ -800,34 +769,24 @@ bool ZDSP3rdPartyParameterID::zconvertAllTexts()
     return converted;
 }
 
-bool ZDSP3rdPartyParameterID::zsetAndRegenerate(int& field, int value, bool& changed)
-{
-    if (field == value)
-        return true;
-    field = value;
-    changed = true;
-    ZregenerateDataBuffers();
-    return true;
-}
-
 bool ZDSP3rdPartyParameterID::ZsetPort(int value, bool& changed)
 {
-    return setIfDifferent(port, value, changed);
+    return zsetIfDifferent(port, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetTransport(int value, bool& changed)
 {
-    return setIfDifferent(transport, value, changed);
+    return zsetIfDifferent(transport, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetKeepConnection(bool value, bool& changed)
 {
-    return setIfDifferent(keepConnection, value, changed);
+    return zsetIfDifferent(keepConnection, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetPeriodicRead(bool value, bool& changed)
 {
-    return setIfDifferent(periodicRead, value, changed);
+    return zsetIfDifferent(periodicRead, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetWriteRaw(const juce::String& text, bool& changed)
@@ -919,22 +878,12 @@ bool ZDSP3rdPartyParameterID::ZsetEndType(int value, bool& changed)
 
 bool ZDSP3rdPartyParameterID::ZsetStartRaw(std::uint8_t value, bool& changed)
 {
-    if (value == startRaw)
-        return true;
-    startRaw = value;
-    changed = true;
-    ZregenerateDataBuffers();
-    return true;
+    return zsetAndRegenerate(startRaw, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetEndRaw(std::uint8_t value, bool& changed)
 {
-    if (value == endRaw)
-        return true;
-    endRaw = value;
-    changed = true;
-    ZregenerateDataBuffers();
-    return true;
+    return zsetAndRegenerate(endRaw, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetCheckSumStart(int value, bool& changed)
@@ -949,81 +898,66 @@ bool ZDSP3rdPartyParameterID::ZsetCheckSumLength(int value, bool& changed)
 
 bool ZDSP3rdPartyParameterID::ZsetWriteEnable(bool value, bool& changed)
 {
-    if (value == writeEnabled)
-        return true;
-    writeEnabled = value;
-    changed = true;
-    ZregenerateDataBuffers();
-    return true;
+    return zsetAndRegenerate(writeEnabled, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetReadEnable(bool value, bool& changed)
 {
-    if (value == readEnabled)
-        return true;
-    readEnabled = value;
-    changed = true;
-    ZregenerateDataBuffers();
-    return true;
+    return zsetAndRegenerate(readEnabled, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetWriteValueStart(int value, bool& changed)
 {
     if (static_cast<std::int64_t>(value) + writeValueLength - 1 > sizeOf(writeBytes))
         return false;
-    return setIfDifferent(writeValueStart, value, changed);
+    return zsetIfDifferent(writeValueStart, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetWriteValueLength(int value, bool& changed)
 {
     if (static_cast<std::int64_t>(writeValueStart) + value - 1 > sizeOf(writeBytes))
         return false;
-    return setIfDifferent(writeValueLength, value, changed);
+    return zsetIfDifferent(writeValueLength, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetReadResultValueStart(int value, bool& changed)
 {
     if (static_cast<std::int64_t>(value) + replyValueLength - 1 > sizeOf(replyBytes))
         return false;
-    return setIfDifferent(replyValueStart, value, changed);
+    return zsetIfDifferent(replyValueStart, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetReadResultValueLength(int value, bool& changed)
 {
     if (static_cast<std::int64_t>(replyValueStart) + value - 1 > sizeOf(replyBytes))
         return false;
-    return setIfDifferent(replyValueLength, value, changed);
+    return zsetIfDifferent(replyValueLength, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetDecimals(int value, bool& changed)
 {
     if (value > 4)
         return false;
-    return setIfDifferent(decimals, value, changed);
+    return zsetIfDifferent(decimals, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetMinValue(int value, bool& changed)
 {
     if (value > maximum)
         return false;
-    return setIfDifferent(minimum, value, changed);
+    return zsetIfDifferent(minimum, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetMaxValue(int value, bool& changed)
 {
     if (value < minimum)
         return false;
-    return setIfDifferent(maximum, value, changed);
+    return zsetIfDifferent(maximum, value, changed);
 }
 
 bool ZDSP3rdPartyParameterID::ZsetUnit(const juce::String& value, bool& changed)
 {
-    if (unit != value)
-    {
-        unit = value;
-        changed = true;
-    }
-    return true;
+    return zsetIfDifferent(unit, value, changed);
 }
 
 // ---- Conversions

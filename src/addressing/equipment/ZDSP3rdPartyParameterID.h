@@ -163,7 +163,16 @@ private:
     // Resets a value place that ends beyond its bytes.
     static void zresetPlaceBeyond(int& start, int& length, const juce::MemoryBlock& bytes);
     bool zconvertAllTexts();
-    bool zsetAndRegenerate(int& field, int value, bool& changed);
+    // Stores a value that differs, says so and converts the texts again.
+    template <typename Value> bool zsetAndRegenerate(Value& field, Value value, bool& changed)
+    {
+        if (field == value)
+            return true;
+        field = value;
+        changed = true;
+        ZregenerateDataBuffers();
+        return true;
+    }
     bool zvalueRange(const juce::MemoryBlock& bytes, int start, int length, int& firstStart, int& lastStart,
                      int& minimumLength, int& maximumLength) const;
 

@@ -14,16 +14,6 @@ namespace names = zequipmentxml;
 
 namespace
 {
-bool setIfDifferent(int& field, int value, bool& changed)
-{
-    if (field != value)
-    {
-        field = value;
-        changed = true;
-    }
-    return true;
-}
-
 // One KEY_ATTR line: both attributes are followed by a blank, the content is one blank.
 juce::String keyAttributeLine(const ZDeviceGenericParameterID& list, int index)
 {
@@ -266,37 +256,32 @@ bool ZDSPGenericParameterID::ZsetStringValue(int index, const juce::String& valu
 
 bool ZDSPGenericParameterID::ZsetProtocol(int value, bool& changed)
 {
-    return setIfDifferent(protocolId, value, changed);
+    return zsetIfDifferent(protocolId, value, changed);
 }
 
 bool ZDSPGenericParameterID::ZsetWriteMessageID(int value, bool& changed)
 {
-    return setIfDifferent(writeMessageId, value, changed);
+    return zsetIfDifferent(writeMessageId, value, changed);
 }
 
 bool ZDSPGenericParameterID::ZsetWriteReplyID(int value, bool& changed)
 {
-    return setIfDifferent(writeReplyId, value, changed);
+    return zsetIfDifferent(writeReplyId, value, changed);
 }
 
 bool ZDSPGenericParameterID::ZsetReadMessageID(int value, bool& changed)
 {
-    return setIfDifferent(readMessageId, value, changed);
+    return zsetIfDifferent(readMessageId, value, changed);
 }
 
 bool ZDSPGenericParameterID::ZsetReadReplyID(int value, bool& changed)
 {
-    return setIfDifferent(readReplyId, value, changed);
+    return zsetIfDifferent(readReplyId, value, changed);
 }
 
 bool ZDSPGenericParameterID::ZsetUnit(const juce::String& value, bool& changed)
 {
-    if (unit != value)
-    {
-        unit = value;
-        changed = true;
-    }
-    return true;
+    return zsetIfDifferent(unit, value, changed);
 }
 
 bool ZDSPGenericParameterID::ZsetMinValue(int value, bool& changed)
@@ -305,7 +290,7 @@ bool ZDSPGenericParameterID::ZsetMinValue(int value, bool& changed)
         return true;
     if (value > maximum)
         return false;
-    return setIfDifferent(minimum, value, changed);
+    return zsetIfDifferent(minimum, value, changed);
 }
 
 bool ZDSPGenericParameterID::ZsetMaxValue(int value, bool& changed)
@@ -314,7 +299,7 @@ bool ZDSPGenericParameterID::ZsetMaxValue(int value, bool& changed)
         return true;
     if (value < minimum)
         return false;
-    return setIfDifferent(maximum, value, changed);
+    return zsetIfDifferent(maximum, value, changed);
 }
 
 bool ZDSPGenericParameterID::ZsetDecimals(int value, bool& changed)
@@ -323,7 +308,7 @@ bool ZDSPGenericParameterID::ZsetDecimals(int value, bool& changed)
         return true;
     if (value > 4)
         return false;
-    return setIfDifferent(decimals, value, changed);
+    return zsetIfDifferent(decimals, value, changed);
 }
 
 double ZDSPGenericParameterID::ZconvertRawToValue(std::int32_t raw) const

@@ -39,17 +39,6 @@ float narrowToFloat(double value)
     return static_cast<float>(value);
 }
 
-int hexDigit(juce::juce_wchar c)
-{
-    if (c >= '0' && c <= '9')
-        return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<int>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<int>(c - 'A' + 10);
-    return -1;
-}
-
 bool isTokenSeparator(juce::juce_wchar c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -74,7 +63,7 @@ juce::MemoryBlock hexTokensToBytes(const juce::String& text)
                 break;
             continue;
         }
-        const int digit = hexDigit(c);
+        const int digit = juce::CharacterFunctions::getHexDigitValue(c);
         if (digit >= 0)
             value = ((value << 4) | digit) & 0xff;
     }
