@@ -30,6 +30,13 @@ int sizeOf(const juce::MemoryBlock& block)
     return static_cast<int>(block.getSize());
 }
 
+// The framework's block assignment passes a null pointer to memcpy for an empty block.
+void copyBlock(juce::MemoryBlock& destination, const juce::MemoryBlock& source)
+{
+    if (&destination != &source)
+        destination.replaceAll(source.getData(), source.getSize());
+}
+
 // A piece's byte value, saturated above 255 so that no digit run wraps round into a byte.
 int pieceValue(const juce::String& piece, bool hex)
 {
@@ -268,9 +275,9 @@ void ZDSP3rdPartyParameterID::ZcopyFrom(const ZDSPParameterID* other)
     writeText = source->writeText;
     readText = source->readText;
     replyText = source->replyText;
-    writeBytes = source->writeBytes;
-    readBytes = source->readBytes;
-    replyBytes = source->replyBytes;
+    copyBlock(writeBytes, source->writeBytes);
+    copyBlock(readBytes, source->readBytes);
+    copyBlock(replyBytes, source->replyBytes);
 }
 
 // ---- Command bytes
@@ -595,13 +602,13 @@ bool ZDSP3rdPartyParameterID::ZextractValue(int format, const std::uint8_t* sour
 
 bool ZDSP3rdPartyParameterID::zbuildCommand(const juce::MemoryBlock& bytes, juce::MemoryBlock& block) const
 {
-    block = bytes;
+    copyBlock(block, bytes);
     return checksumKind == zchecksumNone || ZinsertChecksum(block);
 }
 
 bool ZDSP3rdPartyParameterID::ZbuildWriteCommand(juce::MemoryBlock& block, std::int32_t raw) const
 {
-    block = writeBytes;
+    copyBlock(block, writeBytes);
     const int n = sizeOf(block);
     if (valueFormat != zvalueFormatNone && writeValueStart >= 1 && writeValueLength >= 1 &&
         static_cast<std::int64_t>(writeValueStart) + writeValueLength - 1 + endLength <= n)
@@ -639,7 +646,7 @@ bool ZDSP3rdPartyParameterID::ZprepareReplyBuffer(juce::MemoryBlock& block, int&
 bool ZDSP3rdPartyParameterID::zisChecksumByte(int index, int n) const
 {
     if (checksumKind == zchecksumWholeSum || checksumKind == zchecksumAfterStart)
-        return index >= checksumStart - 1 &&
+        return index >= static_cast<std::int64_t>(checksumStart) - 1 &&
                static_cast<std::int64_t>(index) <= static_cast<std::int64_t>(checksumStart) + checksumLength - 2;
     if (checksumKind == zchecksumBase96Character)
         return index == n - endLength - 1;
@@ -655,8 +662,8 @@ bool ZDSP3rdPartyParameterID::ZmatchesReplyPattern(const std::uint8_t* bytes, in
     {
         if (zisChecksumByte(i, length))
             continue;
-        if (valueFormat != zvalueFormatNone && i >= replyValueStart - 1 &&
-            static_cast<std::int64_t>(i) <= static_cast<std::int64_t>(replyValueStart) + replyValueLength - 2)
+        if (valueFormat != zvalueFormatNone && i >= static_cast<std::int64_t>(replyValueStart) - 1 &&
+            i <= static_cast<std::int64_t>(replyValueStart) + replyValueLength - 2)
             continue;
         if (bytes[i] != pattern[i])
             return false;
@@ -699,11 +706,11 @@ bool ZDSP3rdPartyParameterID::zvalueRange(const juce::MemoryBlock& bytes, int st
     if (n == 0 || valueFormat < zvalueFormatDecimalText || valueFormat > zvalueFormatBase96)
         return false;
     firstStart = startLength + 1;
-    lastStart = n - endLength - (length > 1 ? length - 1 : 0);
+    lastStart = zcutTo32(std::max<std::int64_t>(std::int64_t(n) - endLength - (length > 1 ? length - 1 : 0), 0));
     if (valueFormat == zvalueFormatDecimalText)
     {
         minimumLength = 1;
-        maximumLength = n - endLength - start + 1;
+        maximumLength = zcutTo32(std::clamp<std::int64_t>(std::int64_t(n) - endLength - start + 1, 0, n));
     }
     else
         minimumLength = maximumLength = zgetDefaultValueLength(valueFormat);
@@ -734,9 +741,10 @@ bool ZDSP3rdPartyParameterID::ZgetCheckSumRange(int& firstStart, int& lastStart,
     if (n == 0 || (checksumKind != zchecksumWholeSum && checksumKind != zchecksumAfterStart))
         return false;
     firstStart = startLength + 1;
-    lastStart = n - endLength - (checksumLength > 1 ? checksumLength - 1 : 0);
+    lastStart = zcutTo32(
+        std::max<std::int64_t>(std::int64_t(n) - endLength - (checksumLength > 1 ? checksumLength - 1 : 0), 0));
     minimumLength = 1;
-    maximumLength = std::min(2, n - checksumStart - endLength + 1);
+    maximumLength = static_cast<int>(std::min<std::int64_t>(2, std::int64_t(n) - checksumStart - endLength + 1));
     return true;
 }
 

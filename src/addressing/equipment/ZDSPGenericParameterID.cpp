@@ -5,6 +5,7 @@
 #include "addressing/equipment/ParameterValueConversions.h"
 #include "addressing/equipment/TypedValueCodes.h"
 #include "addressing/equipment/ZGenericValueLookup.h"
+#include "addressing/parameters/ParameterTextNumbers.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/network/NetworkAddressUtilities.h"
 #include "foundation/text/Hashes.h"
@@ -49,7 +50,7 @@ bool ZDSPGenericParameterID::ZloadDSPParamXMLAttribute(const juce::XmlElement& e
     keyAttributes.ZclearValues();
     for (const auto* child : element.getChildIterator())
         if (child->getTagName().equalsIgnoreCase(names::keyAttribute))
-            keyAttributes.ZaddFromText(child->getIntAttribute(names::type, 0), child->getStringAttribute(names::value));
+            keyAttributes.ZaddFromText(zreadAttributeInt32(*child, names::type), child->getStringAttribute(names::value));
     ZDeviceGenericParameterID::ZloadXML(element);
     return true;
 }

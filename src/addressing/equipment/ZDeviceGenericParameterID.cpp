@@ -388,7 +388,7 @@ bool ZDeviceGenericParameterID::ZloadXML(const juce::XmlElement& owner)
     {
         if (!child->getTagName().equalsIgnoreCase(names::deviceAttribute))
             continue;
-        ZaddFromText(child->getIntAttribute(names::type, 0), child->getStringAttribute(names::value));
+        ZaddFromText(zreadAttributeInt32(*child, names::type), child->getStringAttribute(names::value));
     }
     return true;
 }

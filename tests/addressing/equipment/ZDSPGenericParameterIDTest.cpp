@@ -79,6 +79,12 @@ TEST(ZDSPGenericParameterID, EmptyElementAndDefaults)
     EXPECT_EQ(id->ZgetKeyAttributes().ZgetCount(), 0);
     EXPECT_EQ(savedText(*id), "\n<GENERIC_CONTROL IP=\"\">\n</GENERIC_CONTROL>");
 
+    // Ids written unsigned read back; longer numbers stop at the unsigned 32-bit maximum.
+    auto ids = loadGeneric(R"(<GENERIC_CONTROL PROTOCOL="4294967295" READ_MSG_ID="99999999999" WRITE_MSG_ID="-7"/>)");
+    EXPECT_EQ(ids->ZgetProtocol(), -1);
+    EXPECT_EQ(ids->ZgetReadMessageID(), -1);
+    EXPECT_EQ(ids->ZgetWriteMessageID(), -7);
+
     // Only "FALSE" turns periodic reading off.
     EXPECT_TRUE(loadGeneric(R"(<GENERIC_CONTROL PERIODIC_READ="false"/>)")->ZisPeriodicRead());
     EXPECT_FALSE(loadGeneric(R"(<GENERIC_CONTROL PERIODIC_READ="FALSE"/>)")->ZisPeriodicRead());

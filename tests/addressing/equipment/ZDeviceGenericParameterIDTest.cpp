@@ -417,6 +417,9 @@ TEST(ZDeviceGenericParameterID, DeviceAttributeReaderCases)
         {R"(<DEV_ATTR T="20" V="17"/>)", 20, {}},
         {R"(<DEV_ATTR V="17"/>)", 0, {}},
         {R"(<dev_attr T="6" V="-1"/>)", 6, {0xff}},
+        // A type code never wraps round into a known one.
+        {R"(<DEV_ATTR T="4294967298" V="7"/>)", 2147483647, {}},
+        {R"(<DEV_ATTR T="-2147483649" V="7"/>)", -2147483647 - 1, {}},
     };
     for (const auto& c : cases)
     {
