@@ -2,6 +2,7 @@
 
 #include "foundation/text/TextUtilities.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -105,6 +106,11 @@ juce::String zformatTypedValueText(int code, const std::uint8_t* bytes, int leng
     default:
         return {};
     }
+}
+
+bool zisValidUTF8Text(const juce::String& text)
+{
+    return juce::CharPointer_UTF8::isValidString(text.toRawUTF8(), zgetUTF8ByteCount(text));
 }
 
 void zstoreLittleEndian(std::uint8_t* bytes, std::uint64_t value, int width)

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
+#include <cstring>
 
 // The data-type codes of typed values (key attributes, device attributes and parameter
 // definitions of outside equipment), their names for the editor screens and their text forms in XML.
@@ -44,6 +45,16 @@ inline int zroundToSlot(int length)
 // framework's text of a double (a float converted to double first), "TRUE"/"FALSE", the text
 // itself; empty for a code without a value. The bytes are the stored little-endian value.
 juce::String zformatTypedValueText(int code, const std::uint8_t* bytes, int length);
+
+// The text's UTF-8 byte count, counted as bytes (safe for malformed text).
+inline int zgetUTF8ByteCount(const juce::String& text)
+{
+    return static_cast<int>(std::strlen(text.toRawUTF8()));
+}
+
+// Whether the text's bytes are well-formed UTF-8 (text from outside may not be, and the framework's
+// character iteration reads past the end of a malformed sequence).
+bool zisValidUTF8Text(const juce::String& text);
 
 // Little-endian stores and loads of up to 8 bytes.
 void zstoreLittleEndian(std::uint8_t* bytes, std::uint64_t value, int width);

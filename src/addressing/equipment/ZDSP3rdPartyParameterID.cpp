@@ -4,6 +4,7 @@
 #include "addressing/equipment/EquipmentXmlNames.h"
 #include "addressing/equipment/ParameterValueConversions.h"
 #include "addressing/equipment/ThirdPartyCommandCodes.h"
+#include "addressing/equipment/TypedValueCodes.h"
 #include "addressing/parameters/ParameterTextNumbers.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/logs/ZSystemLog.h"
@@ -43,9 +44,9 @@ int pieceValue(const juce::String& piece, bool hex)
     if (!hex)
         return static_cast<int>(std::clamp<std::int64_t>(zreadDecimalInt64(piece), -1, 256));
     int value = 0;
-    for (auto p = piece.getCharPointer(); !p.isEmpty(); ++p)
+    for (const char* p = piece.toRawUTF8(); *p != 0; ++p)
     {
-        const int digit = juce::CharacterFunctions::getHexDigitValue(*p);
+        const int digit = juce::CharacterFunctions::getHexDigitValue(static_cast<unsigned char>(*p));
         if (digit >= 0)
             value = std::min(value * 16 + digit, 256);
     }
@@ -321,13 +322,19 @@ bool ZDSP3rdPartyParameterID::zconvertRawTextToBuffer(const juce::String& text, 
         block.reset();
         return true;
     }
-    if (text.getNumBytesAsUTF8() > static_cast<size_t>(zmaximumCommandTextBytes))
+    if (zgetUTF8ByteCount(text) > zmaximumCommandTextBytes)
         return false;
+    if (!zisValidUTF8Text(text))
+    {
+        zwriteSystemLog(ZLOG_ERROR,
+                        "ZDSP3rdPartyParameterID::zconvertRawTextToBuffer: the command text is not valid UTF-8");
+        return false;
+    }
 
     juce::MemoryBlock converted;
     if (stringFormat == zstringRawText)
     {
-        converted.append(text.toRawUTF8(), text.getNumBytesAsUTF8());
+        converted.append(text.toRawUTF8(), static_cast<size_t>(zgetUTF8ByteCount(text)));
         if (keepTokens)
             for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
                 tokens.add(juce::String::charToString(*p));

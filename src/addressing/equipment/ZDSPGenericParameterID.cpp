@@ -50,7 +50,8 @@ bool ZDSPGenericParameterID::ZloadDSPParamXMLAttribute(const juce::XmlElement& e
     keyAttributes.ZclearValues();
     for (const auto* child : element.getChildIterator())
         if (child->getTagName().equalsIgnoreCase(names::keyAttribute))
-            keyAttributes.ZaddFromText(zreadAttributeInt32(*child, names::type), child->getStringAttribute(names::value));
+            keyAttributes.ZaddFromText(zreadAttributeInt32(*child, names::type),
+                                       child->getStringAttribute(names::value));
     ZDeviceGenericParameterID::ZloadXML(element);
     return true;
 }

@@ -52,9 +52,10 @@ juce::MemoryBlock hexTokensToBytes(const juce::String& text)
     if (text.isEmpty())
         return bytes;
     int value = 0;
-    for (auto p = text.getCharPointer();; ++p)
+    // Byte by byte: separators and hex digits are ASCII, and outside text may not be valid UTF-8.
+    for (const char* p = text.toRawUTF8();; ++p)
     {
-        const auto c = *p;
+        const auto c = static_cast<juce::juce_wchar>(static_cast<unsigned char>(*p));
         if (c == 0 || isTokenSeparator(c))
         {
             bytes.append(&value, 1);
@@ -157,7 +158,7 @@ ZADD_FIXED(ZaddFloat, ztypeFloat, float, bitsOf(value))
 
 int ZDeviceGenericParameterID::ZaddString(const juce::String& value)
 {
-    return zappend(ztypeString, value.toRawUTF8(), static_cast<int>(value.getNumBytesAsUTF8()));
+    return zappend(ztypeString, value.toRawUTF8(), zgetUTF8ByteCount(value));
 }
 
 bool ZDeviceGenericParameterID::zgetFixed(int index, int code, std::uint64_t& value) const
@@ -308,7 +309,7 @@ bool ZDeviceGenericParameterID::ZsetBytes(int index, const void* bytes, int coun
 
 bool ZDeviceGenericParameterID::ZsetString(int index, const juce::String& value)
 {
-    return zsetVariable(index, ztypeString, value.toRawUTF8(), static_cast<int>(value.getNumBytesAsUTF8()));
+    return zsetVariable(index, ztypeString, value.toRawUTF8(), zgetUTF8ByteCount(value));
 }
 
 void ZDeviceGenericParameterID::ZclearValues()

@@ -133,6 +133,11 @@ TEST(ZDSP3rdPartyParameterID, CommandTextConversion)
     EXPECT_EQ(bytesOf(id->ZgetWriteBytes()), (Bytes{0x0a, 0x0b}));
     EXPECT_TRUE(id->ZsetWriteRaw({}, changed));
     EXPECT_EQ(id->ZgetWriteBytes().getSize(), 0u);
+
+    // Malformed UTF-8 (outside text) is refused before any character is read.
+    const char malformed[] = {'\xa3', '\xa3', ' ', '0', '1', 0};
+    EXPECT_FALSE(id->ZsetWriteRaw(juce::String::fromUTF8(malformed, 5), changed));
+    EXPECT_EQ(id->ZgetWriteBytes().getSize(), 0u);
 }
 
 TEST(ZDSP3rdPartyParameterID, ChecksumsOutAndIn)
