@@ -1,23 +1,20 @@
 // The readers of outside-equipment parameters fed from outside: the DEV_ATTR, KEY_ATTR and
 // THIRD_PARTY_CONTROL elements of project files, command texts typed by users, and the reply
 // bytes that outside equipment sends (pattern match, checksum check, value extraction).
-#include "addressing/equipment/TypedValueCodes.h"
 #include "addressing/equipment/ZDSP3rdPartyParameterID.h"
 #include "addressing/equipment/ZDSPGenericParameterID.h"
+#include "foundation/files/XmlParsing.h"
 #include "support/ZFuzzInput.h"
 
 #include <juce_core/juce_core.h>
 
 namespace
 {
-// The element readers get parsed XML. The framework's XML parser itself reads past a malformed
-// UTF-8 sequence, which is the file loaders' concern, not these readers': such text is left out.
+// The element readers get XML as the program parses outside text: through the one reader that
+// refuses bytes which are not UTF-8.
 std::unique_ptr<juce::XmlElement> parseElement(const ZFuzzInput& input)
 {
-    const auto text = input.zasText();
-    if (!zisValidUTF8Text(text))
-        return nullptr;
-    return juce::parseXML(text);
+    return zparseXmlBytes(input.bytes, input.length, "FuzzEquipmentParameters");
 }
 
 enum Reader
@@ -116,7 +113,7 @@ bool configure(ZDSP3rdPartyParameterID& id, const ZFuzzInput& input, size_t& use
          << "\" READ_RESULT_VALUE_START=\"" << (static_cast<int>(b[6] >> 4) - 2) << "\" READ_RESULT_VALUE_LENGTH=\""
          << (static_cast<int>(b[4] >> 3) - 2)
          << "\" WRITE_RAW=\"10 20 30 40 50 60 70\" READ_RAW=\"01 02\" READ_RESULT_RAW=\"41,42,43,44,45,46,47,48\"/>";
-    const auto xml = juce::parseXML(text);
+    const auto xml = zparseXmlText(text, "FuzzEquipmentParameters");
     if (xml == nullptr)
         return false;
     id.ZloadDSPParamXML(*xml);

@@ -1,6 +1,6 @@
 #include "model/ZBaseObject.h"
 
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZViewObject.h"
 

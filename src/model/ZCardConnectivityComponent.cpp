@@ -1,6 +1,6 @@
 #include "model/ZCardConnectivityComponent.h"
 
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "definitions/ZIOBoardDefinition.h"
 #include "export/DXFRecords.h"

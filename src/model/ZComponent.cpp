@@ -1,6 +1,6 @@
 #include "model/ZComponent.h"
 
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "definitions/ZControlDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "foundation/logs/ZSystemLog.h"

@@ -1,6 +1,6 @@
 #include "model/ZIO.h"
 
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "export/DXFRecords.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelMessageBoxes.h"

@@ -1,6 +1,6 @@
 #include "model/ZModuleConnectivityComponent.h"
 
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "definitions/ZConnectivityObjectDefinition.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"

@@ -1,6 +1,6 @@
 #include "model/ZNamedComponent.h"
 
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "export/ColourNames.h"
 #include "export/DXFRecords.h"
 #include "export/SharedTextUtilities.h"

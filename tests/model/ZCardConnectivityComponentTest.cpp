@@ -1,6 +1,6 @@
 #include "ConnectivityTestSupport.h"
 
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "export/DXFRecords.h"
 #include "localisation/TextTables.h"

@@ -1,6 +1,6 @@
 #include "ModelTestSupport.h"
 
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "support/ZLogCapture.h"
 
 namespace

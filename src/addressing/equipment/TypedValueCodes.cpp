@@ -108,11 +108,6 @@ juce::String zformatTypedValueText(int code, const std::uint8_t* bytes, int leng
     }
 }
 
-bool zisValidUTF8Text(const juce::String& text)
-{
-    return juce::CharPointer_UTF8::isValidString(text.toRawUTF8(), zgetUTF8ByteCount(text));
-}
-
 void zstoreLittleEndian(std::uint8_t* bytes, std::uint64_t value, int width)
 {
     for (int n = 0; n < width; ++n)

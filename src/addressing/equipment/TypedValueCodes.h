@@ -52,10 +52,6 @@ inline int zgetUTF8ByteCount(const juce::String& text)
     return static_cast<int>(std::strlen(text.toRawUTF8()));
 }
 
-// Whether the text's bytes are well-formed UTF-8 (text from outside may not be, and the framework's
-// character iteration reads past the end of a malformed sequence).
-bool zisValidUTF8Text(const juce::String& text);
-
 // Little-endian stores and loads of up to 8 bytes.
 void zstoreLittleEndian(std::uint8_t* bytes, std::uint64_t value, int width);
 std::uint64_t zloadLittleEndian(const std::uint8_t* bytes, int width);

@@ -1,5 +1,6 @@
 #include "addressing/equipment/ZDSP3rdPartyParameterID.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/equipment/EquipmentXml.h"
 #include "addressing/equipment/EquipmentXmlNames.h"
 #include "addressing/equipment/ParameterValueConversions.h"
@@ -7,6 +8,7 @@
 #include "addressing/equipment/TypedValueCodes.h"
 #include "addressing/parameters/ParameterTextNumbers.h"
 #include "foundation/files/XmlFileHeader.h"
+#include "foundation/files/XmlParsing.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/network/NetworkAddressUtilities.h"
 #include "foundation/text/ByteFields.h"
@@ -42,7 +44,7 @@ void copyBlock(juce::MemoryBlock& destination, const juce::MemoryBlock& source)
 int pieceValue(const juce::String& piece, bool hex)
 {
     if (!hex)
-        return static_cast<int>(std::clamp<std::int64_t>(zreadDecimalInt64(piece), -1, 256));
+        return static_cast<int>(std::clamp<std::int64_t>(zparseDecimalInt64(piece), -1, 256));
     int value = 0;
     for (const char* p = piece.toRawUTF8(); *p != 0; ++p)
     {
@@ -95,42 +97,42 @@ bool ZDSP3rdPartyParameterID::ZloadDSPParamXMLAttribute(const juce::XmlElement& 
 {
     ZDSPParameterID::ZloadDSPParamXMLAttribute(element);
     ipAddress = element.getStringAttribute(names::ip);
-    port = zreadInt32Attribute(element, names::port, 0);
-    transport = zreadInt32Attribute(element, names::transport, 0);
+    port = zreadIdAttribute(element, names::port, 0);
+    transport = zreadIdAttribute(element, names::transport, 0);
     keepConnection = element.getStringAttribute(names::keepConnection) == names::trueText;
     periodicRead = element.getStringAttribute(names::periodicRead) != names::falseText;
-    checksumKind = zreadInt32Attribute(element, names::checksum, 0);
+    checksumKind = zreadIdAttribute(element, names::checksum, 0);
     if (checksumKind != zchecksumNone)
     {
-        checksumStart = zreadInt32Attribute(element, names::checksumStart, -1);
-        checksumLength = zreadInt32Attribute(element, names::checksumLength, -1);
+        checksumStart = zreadIdAttribute(element, names::checksumStart, -1);
+        checksumLength = zreadIdAttribute(element, names::checksumLength, -1);
     }
     writeEnabled = element.getStringAttribute(names::writeEnable) == names::trueText;
     readEnabled = element.getStringAttribute(names::readEnable) == names::trueText;
-    stringFormat = zreadInt32Attribute(element, names::stringFormat, 0);
-    valueFormat = zreadInt32Attribute(element, names::valueFormat, 1);
-    maximum = zreadInt32Attribute(element, names::maximum, 1);
-    minimum = zreadInt32Attribute(element, names::minimum, 0);
-    decimals = zreadInt32Attribute(element, names::decimals, 0);
+    stringFormat = zreadIdAttribute(element, names::stringFormat, 0);
+    valueFormat = zreadIdAttribute(element, names::valueFormat, 1);
+    maximum = zreadIdAttribute(element, names::maximum, 1);
+    minimum = zreadIdAttribute(element, names::minimum, 0);
+    decimals = zreadIdAttribute(element, names::decimals, 0);
     unit = element.getStringAttribute(names::unit);
-    startType = zreadInt32Attribute(element, names::startType, 0);
-    endType = zreadInt32Attribute(element, names::endType, 0);
+    startType = zreadIdAttribute(element, names::startType, 0);
+    endType = zreadIdAttribute(element, names::endType, 0);
     if (startType == zstartUserByte)
-        startRaw = static_cast<std::uint8_t>(zreadInt32Attribute(element, names::startRaw, 0));
+        startRaw = static_cast<std::uint8_t>(zreadIdAttribute(element, names::startRaw, 0));
     if (endType == zendUserByte)
-        endRaw = static_cast<std::uint8_t>(zreadInt32Attribute(element, names::endRaw, 0));
+        endRaw = static_cast<std::uint8_t>(zreadIdAttribute(element, names::endRaw, 0));
     if (writeEnabled)
     {
         writeText = element.getStringAttribute(names::writeRaw);
-        writeValueStart = zreadInt32Attribute(element, names::writeValueStart, -1);
-        writeValueLength = zreadInt32Attribute(element, names::writeValueLength, -1);
+        writeValueStart = zreadIdAttribute(element, names::writeValueStart, -1);
+        writeValueLength = zreadIdAttribute(element, names::writeValueLength, -1);
     }
     if (readEnabled)
     {
         readText = element.getStringAttribute(names::readRaw);
         replyText = element.getStringAttribute(names::readResultRaw);
-        replyValueStart = zreadInt32Attribute(element, names::readResultValueStart, -1);
-        replyValueLength = zreadInt32Attribute(element, names::readResultValueLength, -1);
+        replyValueStart = zreadIdAttribute(element, names::readResultValueStart, -1);
+        replyValueLength = zreadIdAttribute(element, names::readResultValueLength, -1);
     }
     if (!ZregenerateDataBuffers())
         zwriteSystemLog(ZLOG_ERROR,
@@ -324,7 +326,8 @@ bool ZDSP3rdPartyParameterID::zconvertRawTextToBuffer(const juce::String& text, 
     }
     if (zgetUTF8ByteCount(text) > zmaximumCommandTextBytes)
         return false;
-    if (!zisValidUTF8Text(text))
+    // The framework's character iteration reads past the end of a malformed sequence.
+    if (!zisWellFormedUTF8(text.toRawUTF8(), static_cast<size_t>(zgetUTF8ByteCount(text))))
     {
         zwriteSystemLog(ZLOG_ERROR,
                         "ZDSP3rdPartyParameterID::zconvertRawTextToBuffer: the command text is not valid UTF-8");

@@ -1,5 +1,6 @@
 #include "addressing/equipment/ZDSPGenericParameterID.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/equipment/EquipmentXml.h"
 #include "addressing/equipment/EquipmentXmlNames.h"
 #include "addressing/equipment/ParameterValueConversions.h"
@@ -36,21 +37,21 @@ bool ZDSPGenericParameterID::ZloadDSPParamXMLAttribute(const juce::XmlElement& e
     ZDSPParameterID::ZloadDSPParamXMLAttribute(element);
     ipAddress = element.getStringAttribute(names::ip);
     periodicRead = element.getStringAttribute(names::periodicRead) != names::falseText;
-    devicePermanentId = static_cast<juce::uint16>(zreadInt32Attribute(element, names::devicePermanentId, 0));
-    protocolId = zreadInt32Attribute(element, names::protocol, 0);
-    writeMessageId = zreadInt32Attribute(element, names::writeMessageId, 0);
-    writeReplyId = zreadInt32Attribute(element, names::writeReplyId, 0);
-    readMessageId = zreadInt32Attribute(element, names::readMessageId, 0);
-    readReplyId = zreadInt32Attribute(element, names::readReplyId, 0);
-    maximum = zreadInt32Attribute(element, names::maximum, 1);
-    minimum = zreadInt32Attribute(element, names::minimum, 0);
-    decimals = zreadInt32Attribute(element, names::decimals, 0);
+    devicePermanentId = static_cast<juce::uint16>(zreadIdAttribute(element, names::devicePermanentId, 0));
+    protocolId = zreadIdAttribute(element, names::protocol, 0);
+    writeMessageId = zreadIdAttribute(element, names::writeMessageId, 0);
+    writeReplyId = zreadIdAttribute(element, names::writeReplyId, 0);
+    readMessageId = zreadIdAttribute(element, names::readMessageId, 0);
+    readReplyId = zreadIdAttribute(element, names::readReplyId, 0);
+    maximum = zreadIdAttribute(element, names::maximum, 1);
+    minimum = zreadIdAttribute(element, names::minimum, 0);
+    decimals = zreadIdAttribute(element, names::decimals, 0);
     unit = element.getStringAttribute(names::unit);
 
     keyAttributes.ZclearValues();
     for (const auto* child : element.getChildIterator())
         if (child->getTagName().equalsIgnoreCase(names::keyAttribute))
-            keyAttributes.ZaddFromText(zreadAttributeInt32(*child, names::type),
+            keyAttributes.ZaddFromText(zreadInt32Attribute(*child, names::type),
                                        child->getStringAttribute(names::value));
     ZDeviceGenericParameterID::ZloadXML(element);
     return true;

@@ -1,5 +1,6 @@
 #include "addressing/equipment/ZDeviceGenericParameterID.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/equipment/EquipmentXmlNames.h"
 #include "addressing/equipment/TypedValueCodes.h"
 #include "addressing/parameters/ParameterTextNumbers.h"
@@ -364,7 +365,7 @@ int ZDeviceGenericParameterID::ZaddFromText(int code, const juce::String& text)
     {
         std::uint8_t stored[8];
         const int width = zgetTypedValueWidth(code);
-        zstoreLittleEndian(stored, static_cast<std::uint64_t>(zreadDecimalInt64(text)), width);
+        zstoreLittleEndian(stored, static_cast<std::uint64_t>(zparseDecimalInt64(text)), width);
         return zappend(code, stored, width);
     }
     case ztypeUInt64:
@@ -389,7 +390,7 @@ bool ZDeviceGenericParameterID::ZloadXML(const juce::XmlElement& owner)
     {
         if (!child->getTagName().equalsIgnoreCase(names::deviceAttribute))
             continue;
-        ZaddFromText(zreadAttributeInt32(*child, names::type), child->getStringAttribute(names::value));
+        ZaddFromText(zreadInt32Attribute(*child, names::type), child->getStringAttribute(names::value));
     }
     return true;
 }

@@ -9,8 +9,8 @@ namespace names = zequipmentxml;
 
 int ZGenericParameterDefinition::ZloadXML(const juce::XmlElement& element)
 {
-    id = zreadInt32Attribute(element, names::definitionId, -1);
-    dataType = zreadInt32Attribute(element, names::definitionType, 0);
+    id = zreadIdAttribute(element, names::definitionId, -1);
+    dataType = zreadIdAttribute(element, names::definitionType, 0);
     name = element.getStringAttribute(names::definitionName);
     defaultText = element.getStringAttribute(names::definitionDefault);
     return id;

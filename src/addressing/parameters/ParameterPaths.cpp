@@ -1,5 +1,16 @@
 #include "addressing/parameters/ParameterPaths.h"
 
+#include "foundation/files/XmlParsing.h"
+
+#include <cstring>
+
+bool zisWellFormedPathText(const juce::String& path)
+{
+    // The length by the terminator alone: the framework's own byte count steps like its search does.
+    const char* bytes = path.toRawUTF8();
+    return zisWellFormedUTF8(bytes, std::strlen(bytes));
+}
+
 juce::String zbuildQuentaParameterPath(int processorType, const juce::String& moduleName, juce::uint16 moduleId,
                                        juce::uint8 moduleType, juce::uint8 channel, juce::uint8 aux, juce::uint8 param)
 {

@@ -19,6 +19,11 @@ inline constexpr const char* zdataBlockPathPrefix = "/D_B/";
 inline constexpr const char* zvendralPathPrefix = "/rurov/";
 inline constexpr const char* zvendralLocalPathPrefix = "/zdsp/";
 
+// Whether a path's bytes are well-formed UTF-8. The framework's text search steps over a damaged
+// sequence by its lead byte alone and can run past the end of the text, so the path parsers refuse
+// such a path (from a device message or a Lua call) before looking into it.
+bool zisWellFormedPathText(const juce::String& path);
+
 // "/DSP/", "/CTL/" or "/D_B/" by processor type (any other type gives "/DSP/"), then module name,
 // module id, module type, channel, auxiliary and parameter joined by "/": /DSP/Gain1/12/3/0/0/5.
 juce::String zbuildQuentaParameterPath(int processorType, const juce::String& moduleName, juce::uint16 moduleId,

@@ -1,7 +1,7 @@
 #include "addressing/parameters/ZDSPKorvelParameterID.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ParameterPaths.h"
-#include "addressing/parameters/ParameterTextNumbers.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
 #include "foundation/logs/ZSystemLog.h"
 
@@ -40,8 +40,8 @@ ZDSPKorvelParameterID::~ZDSPKorvelParameterID() = default;
 bool ZDSPKorvelParameterID::ZloadDSPParamXMLAttribute(const juce::XmlElement& element)
 {
     ZDSPParameterID::ZloadDSPParamXMLAttribute(element);
-    dspType = zreadAttributeInt32(element, names::dspType);
-    processorType = zreadAttributeInt32(element, names::processorType);
+    dspType = zreadInt32Attribute(element, names::dspType);
+    processorType = zreadInt32Attribute(element, names::processorType);
     moduleReference.ZloadXMLAttribute(element);
     address.ZloadXMLAttribute(element);
     // The processor type read may differ from the one the path was built with.
@@ -291,6 +291,11 @@ bool ZDSPKorvelParameterID::ZparseParameterPath(const juce::String& path)
 {
     if (!zusesPath())
         return false;
+    if (!zisWellFormedPathText(path))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPKorvelParameterID::ZparseParameterPath: path is not UTF-8 text");
+        return false;
+    }
     if (path.startsWith(zdspPathPrefix))
         processorType = zprocessorDSP;
     else if (path.startsWith(zdataBlockPathPrefix))
@@ -318,23 +323,23 @@ bool ZDSPKorvelParameterID::ZparseParameterPath(const juce::String& path)
             moduleReference.moduleName = text;
             break;
         case 1:
-            moduleReference.moduleID = static_cast<juce::uint16>(zreadDecimalInt32(text));
+            moduleReference.moduleID = static_cast<juce::uint16>(zparseDecimalInt32(text));
             break;
         case 2:
-            address.moduleType = static_cast<juce::uint8>(zreadDecimalInt32(text));
+            address.moduleType = static_cast<juce::uint8>(zparseDecimalInt32(text));
             break;
         case 3:
-            address.channel = static_cast<juce::uint8>(zreadDecimalInt32(text));
+            address.channel = static_cast<juce::uint8>(zparseDecimalInt32(text));
             break;
         default:
-            address.aux = static_cast<juce::uint8>(zreadDecimalInt32(text));
+            address.aux = static_cast<juce::uint8>(zparseDecimalInt32(text));
             break;
         }
         start = slash + 1;
         if (start >= length)
             return false;
     }
-    address.param = static_cast<juce::uint8>(zreadDecimalInt32(path.substring(start)));
+    address.param = static_cast<juce::uint8>(zparseDecimalInt32(path.substring(start)));
     pathDirty = true;
     zrebuildParameterPath();
     return true;

@@ -1,9 +1,8 @@
 #include "addressing/parameters/ZDSPModuleParamAddress.h"
 
-#include "addressing/parameters/ParameterTextNumbers.h"
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ZDSPModuleReference.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
-#include "foundation/text/TextUtilities.h"
 
 namespace names = zparamxml;
 
@@ -11,12 +10,12 @@ namespace
 {
 juce::uint8 readByte(const juce::XmlElement& element, const char* name)
 {
-    return static_cast<juce::uint8>(zreadAttributeInt32(element, name));
+    return static_cast<juce::uint8>(zreadInt32Attribute(element, name));
 }
 
 bool writeByte(juce::OutputStream& out, const char* name, juce::uint8 value)
 {
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + juce::String(value) + "\"", out);
+    return zwriteXmlAttribute(out, name, juce::String(value));
 }
 } // namespace
 

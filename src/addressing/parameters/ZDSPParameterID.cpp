@@ -1,7 +1,7 @@
 #include "addressing/parameters/ZDSPParameterID.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
-#include "foundation/files/XmlFileHeader.h"
 #include "foundation/text/TextUtilities.h"
 
 ZDSPParameterID::ZDSPParameterID() = default;
@@ -162,8 +162,7 @@ juce::int32 ZDSPParameterID::ZcomputeParameterKey32()
 
 bool ZDSPParameterID::zwriteAttribute(juce::OutputStream& out, const char* name, const juce::String& value)
 {
-    // Every value is escaped, so no text from a device or a project can add an attribute.
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + zescapeXMLString(value) + "\"", out);
+    return zwriteXmlAttribute(out, name, value);
 }
 
 bool ZDSPParameterID::zwriteElement(juce::OutputStream& out, const char* elementName)

@@ -1,8 +1,9 @@
 #include "addressing/parameters/ZDSPVendralParameterID.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ParameterPaths.h"
-#include "addressing/parameters/ParameterTextNumbers.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
+#include "foundation/logs/ZSystemLog.h"
 
 namespace
 {
@@ -102,6 +103,11 @@ void ZDSPVendralParameterID::ZupdatePathString()
 
 bool ZDSPVendralParameterID::ZparsePathString(const juce::String& path)
 {
+    if (!zisWellFormedPathText(path))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPVendralParameterID::ZparsePathString: path is not UTF-8 text");
+        return false;
+    }
     if (!path.startsWith(zvendralPathPrefix))
         return false;
     control.instance = 1;
@@ -112,7 +118,7 @@ bool ZDSPVendralParameterID::ZparsePathString(const juce::String& path)
     // which is what callers of the earlier reader saw.
     const int o = path.indexOfChar(c + 2, '/');
     control.controlName = o > c + 1 ? path.substring(c + 1, o) : juce::String();
-    control.offset = static_cast<juce::uint8>(zreadDecimalInt32(o < 0 ? path : path.substring(o + 1)));
+    control.offset = static_cast<juce::uint8>(zparseDecimalInt32(o < 0 ? path : path.substring(o + 1)));
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "addressing/parameters/ZGraphControlReference.h"
 
-#include "addressing/parameters/ParameterTextNumbers.h"
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
-#include "foundation/files/XmlFileHeader.h"
 #include "foundation/text/TextUtilities.h"
 
 namespace names = zparamxml;
@@ -36,14 +35,8 @@ constexpr juce::uint8 legacyEqualiserBands = 8;
 
 juce::int16 readParam(const juce::XmlElement& element, const char* name)
 {
-    return element.hasAttribute(name) ? static_cast<juce::int16>(zreadAttributeInt32(element, name))
+    return element.hasAttribute(name) ? static_cast<juce::int16>(zreadInt32Attribute(element, name))
                                       : ZGraphControlReference::noParameter;
-}
-
-bool writeAttribute(juce::OutputStream& out, const char* name, const juce::String& value)
-{
-    // The name is escaped too, so a definition name cannot add an attribute.
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + zescapeXMLString(value) + "\"", out);
 }
 } // namespace
 
@@ -53,8 +46,8 @@ ZGraphControlReference::~ZGraphControlReference() = default;
 
 bool ZGraphControlReference::ZloadXML(const juce::XmlElement& element)
 {
-    const int typeRead = zreadAttributeInt32(element, names::graphType);
-    moduleID = static_cast<juce::uint16>(zreadAttributeInt32(element, names::graphModuleId));
+    const int typeRead = zreadInt32Attribute(element, names::graphType);
+    moduleID = static_cast<juce::uint16>(zreadInt32Attribute(element, names::graphModuleId));
     moduleDefName = element.getStringAttribute(names::graphModuleDefName);
 
     juce::int16* const roleFields[7] = {&gainParam,  &freqParam,   &bandParam, &slopeParam,
@@ -74,7 +67,7 @@ bool ZGraphControlReference::ZloadXML(const juce::XmlElement& element)
                 fixedParams[i] = row.fixed[i];
         numBands = (typeRead == highPassType || typeRead == lowPassType)
                        ? 1
-                       : static_cast<juce::uint8>(zreadAttributeInt32(element, names::graphNumBand));
+                       : static_cast<juce::uint8>(zreadInt32Attribute(element, names::graphNumBand));
         return true;
     }
     if (typeRead < 0)
@@ -109,9 +102,9 @@ bool ZGraphControlReference::ZsaveXML(juce::OutputStream& out) const
 
 bool ZGraphControlReference::ZsaveXMLAttributes(juce::OutputStream& out) const
 {
-    if (!writeAttribute(out, names::graphType, juce::String(graphType)) ||
-        !writeAttribute(out, names::graphModuleId, juce::String(moduleID)) ||
-        !writeAttribute(out, names::graphModuleDefName, moduleDefName))
+    if (!zwriteXmlAttribute(out, names::graphType, juce::String(graphType)) ||
+        !zwriteXmlAttribute(out, names::graphModuleId, juce::String(moduleID)) ||
+        !zwriteXmlAttribute(out, names::graphModuleDefName, moduleDefName))
         return false;
     const std::pair<const char*, juce::int16> roles[] = {
         {names::graphGainParam, gainParam},   {names::graphFreqParam, freqParam},
@@ -119,9 +112,9 @@ bool ZGraphControlReference::ZsaveXMLAttributes(juce::OutputStream& out) const
         {names::graphAngleParam, angleParam}, {names::graphBypassParam, bypassParam},
         {names::graphTypeParam, typeParam}};
     for (const auto& [name, value] : roles)
-        if (value >= 0 && !writeAttribute(out, name, juce::String(value)))
+        if (value >= 0 && !zwriteXmlAttribute(out, name, juce::String(value)))
             return false;
-    return numBands == 0 || writeAttribute(out, names::graphNumBand, juce::String(static_cast<int>(numBands)));
+    return numBands == 0 || zwriteXmlAttribute(out, names::graphNumBand, juce::String(static_cast<int>(numBands)));
 }
 
 void ZGraphControlReference::ZcopyFrom(const ZGraphControlReference* other)

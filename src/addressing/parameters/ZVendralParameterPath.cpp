@@ -1,9 +1,8 @@
 #include "addressing/parameters/ZVendralParameterPath.h"
 
+#include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ParameterTextNumbers.h"
 #include "addressing/parameters/ZParameterXmlNames.h"
-#include "foundation/files/XmlFileHeader.h"
-#include "foundation/text/TextUtilities.h"
 
 #include <cstdio>
 
@@ -11,10 +10,6 @@ namespace names = zparamxml;
 
 namespace
 {
-bool writeAttribute(juce::OutputStream& out, const char* name, const juce::String& value)
-{
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + zescapeXMLString(value) + "\"", out);
-}
 
 juce::String hexWord(juce::int32 value)
 {
@@ -37,22 +32,24 @@ ZVendralParameterPath::~ZVendralParameterPath()
 
 bool ZVendralParameterPath::ZloadXMLAttribute(const juce::XmlElement& element)
 {
-    instance = static_cast<juce::uint8>(zreadAttributeInt32(element, names::instance));
+    instance = static_cast<juce::uint8>(zreadInt32Attribute(element, names::instance));
     module = element.getStringAttribute(names::controlModule);
     controlName = element.getStringAttribute(names::controlName);
     // Written as "0x%08x"; reading that form too keeps a non-zero handle or mask over a save and load.
     handle = zreadHexOrDecimalInt32(element.getStringAttribute(names::handle));
     mask = zreadHexOrDecimalInt32(element.getStringAttribute(names::mask));
-    offset = static_cast<juce::uint8>(zreadAttributeInt32(element, names::offset));
+    offset = static_cast<juce::uint8>(zreadInt32Attribute(element, names::offset));
     return true;
 }
 
 bool ZVendralParameterPath::ZsaveXMLAttribute(juce::OutputStream& out) const
 {
-    return writeAttribute(out, names::instance, juce::String(static_cast<int>(instance))) &&
-           writeAttribute(out, names::controlModule, module) && writeAttribute(out, names::controlName, controlName) &&
-           writeAttribute(out, names::handle, hexWord(handle)) && writeAttribute(out, names::mask, hexWord(mask)) &&
-           writeAttribute(out, names::offset, juce::String(static_cast<int>(offset)));
+    return zwriteXmlAttribute(out, names::instance, juce::String(static_cast<int>(instance))) &&
+           zwriteXmlAttribute(out, names::controlModule, module) &&
+           zwriteXmlAttribute(out, names::controlName, controlName) &&
+           zwriteXmlAttribute(out, names::handle, hexWord(handle)) &&
+           zwriteXmlAttribute(out, names::mask, hexWord(mask)) &&
+           zwriteXmlAttribute(out, names::offset, juce::String(static_cast<int>(offset)));
 }
 
 void ZVendralParameterPath::ZcopyFrom(const ZVendralParameterPath& other)

@@ -1,4 +1,5 @@
 #include "foundation/catalogues/ZDSPDesignInfo.h"
+#include "foundation/files/XmlParsing.h"
 
 #include "foundation/catalogues/CatalogueFileNames.h"
 #include "foundation/logs/ZSystemLog.h"
@@ -28,7 +29,8 @@ bool ZDSPDesignInfo::ZloadDesignListFromFile()
     const juce::ScopedLock sl(lock);
     entries.clear();
 
-    std::unique_ptr<juce::XmlElement> root = listFile.existsAsFile() ? juce::parseXML(listFile) : nullptr;
+    std::unique_ptr<juce::XmlElement> root =
+        listFile.existsAsFile() ? zparseXmlFile(listFile, "ZDSPDesignInfo::ZloadDesignListFromFile") : nullptr;
     if (root == nullptr)
     {
         zwriteSystemLog(ZLOG_ERROR, "ZDSPDesignInfo::ZloadDesignListFromFile: File not found");

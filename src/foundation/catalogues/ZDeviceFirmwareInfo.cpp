@@ -1,8 +1,9 @@
 #include "foundation/catalogues/ZDeviceFirmwareInfo.h"
+#include "foundation/files/XmlParsing.h"
 
 #include "foundation/catalogues/CatalogueFileNames.h"
-#include "foundation/settings/ZEditionTables.h"
 #include "foundation/logs/ZSystemLog.h"
+#include "foundation/settings/ZEditionTables.h"
 #include "foundation/settings/ZSystemSettings.h"
 
 ZDeviceFirmwareInfo& zgetFirmwareCatalogue()
@@ -37,7 +38,8 @@ bool ZDeviceFirmwareInfo::ZloadFirmwareListFromFile()
     const juce::ScopedLock sl(lock);
     zclearLocked();
 
-    std::unique_ptr<juce::XmlElement> root = listFile.existsAsFile() ? juce::parseXML(listFile) : nullptr;
+    std::unique_ptr<juce::XmlElement> root =
+        listFile.existsAsFile() ? zparseXmlFile(listFile, "ZDeviceFirmwareInfo::ZloadFirmwareListFromFile") : nullptr;
     if (root == nullptr)
     {
         zwriteSystemLog(ZLOG_ERROR, "ZDeviceFirmwareInfo::ZloadFirmwareListFromFile: File not found");

@@ -1,7 +1,10 @@
 #include "foundation/files/XmlFileHeader.h"
+#include "foundation/files/XmlParsing.h"
 
-#include "foundation/text/TextUtilities.h"
+#include <vector>
+
 #include "foundation/settings/ZEditionTables.h"
+#include "foundation/text/TextUtilities.h"
 
 namespace
 {
@@ -28,7 +31,7 @@ std::unique_ptr<juce::XmlElement> readHeaderElement(const juce::File& file)
 {
     if (file.getFullPathName().isEmpty() || !file.existsAsFile())
         return nullptr;
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = zparseXmlFile(file, "zreadXMLFileHeader");
     if (document == nullptr)
         return nullptr;
     const juce::XmlElement* header = findHeader(*document);
@@ -63,12 +66,43 @@ bool zwriteXMLFileFooter(juce::OutputStream& out)
 
 juce::String zescapeXMLString(const juce::String& text)
 {
-    // The ampersand first, so the entities put in afterwards are not escaped again.
-    return text.replace("&", "&amp;")
-        .replace("<", "&lt;")
-        .replace(">", "&gt;")
-        .replace("\"", "&quot;")
-        .replace("'", "&apos;");
+    // One pass over the characters, each read once: a text holding bytes that are not UTF-8 (from a
+    // damaged file or a device) is counted differently by the framework's search and replace, which
+    // then left special characters unescaped. The result is rebuilt from the characters read.
+    std::vector<juce::juce_wchar> result;
+    result.reserve(static_cast<size_t>(text.getNumBytesAsUTF8()) + 1);
+    const auto append = [&result](const char* entity)
+    {
+        for (; *entity != 0; ++entity)
+            result.push_back(static_cast<juce::juce_wchar>(*entity));
+    };
+    for (auto p = text.getCharPointer(); !p.isEmpty();)
+    {
+        const juce::juce_wchar c = p.getAndAdvance();
+        switch (c)
+        {
+        case '&':
+            append("&amp;");
+            break;
+        case '<':
+            append("&lt;");
+            break;
+        case '>':
+            append("&gt;");
+            break;
+        case '"':
+            append("&quot;");
+            break;
+        case '\'':
+            append("&apos;");
+            break;
+        default:
+            result.push_back(c);
+            break;
+        }
+    }
+    result.push_back(0);
+    return juce::String(juce::CharPointer_UTF32(result.data()));
 }
 
 int zreadXMLFileHeader(const juce::File& file, juce::String& consoleApp, juce::String& appVersion, int& editionIndex)

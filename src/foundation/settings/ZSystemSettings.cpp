@@ -1,6 +1,7 @@
 #include "foundation/settings/ZSystemSettings.h"
 
 #include "foundation/files/XmlFileHeader.h"
+#include "foundation/files/XmlParsing.h"
 #include "foundation/files/ZFileReplace.h"
 #include "foundation/settings/ZLanguageChange.h"
 #include "foundation/network/ZLocalAddresses.h"
@@ -186,7 +187,7 @@ bool ZSystemSettings::zloadSystemSettings()
     if (file == juce::File() || !file.existsAsFile())
         return false;
 
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = zparseXmlFile(file, "ZSystemSettings::zloadSystemSettings");
     const juce::XmlElement* element = nullptr;
     if (document != nullptr)
         for (auto* child : document->getChildIterator())
@@ -412,7 +413,7 @@ void ZSystemSettings::zloadSystemDeviceFile(std::unique_ptr<ZSystemDeviceIdentit
         const juce::File file = zgetDataFile(names::systemDeviceFileName);
         if (file != juce::File() && file.existsAsFile())
         {
-            const auto document = juce::XmlDocument::parse(file);
+            const auto document = zparseXmlFile(file, "ZSystemSettings::zloadSystemDeviceFile");
             if (hasDeviceElement(document.get()))
             {
                 readDeviceElements(document.get(), device);

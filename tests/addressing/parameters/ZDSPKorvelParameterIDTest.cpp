@@ -1,5 +1,6 @@
 #include "addressing/parameters/ZDSPKorvelParameterID.h"
 #include "addressing/parameters/ParameterPaths.h"
+#include "parameters/ParameterTestSupport.h"
 #include "support/ZFailingOutputStream.h"
 #include "support/ZLogCapture.h"
 
@@ -7,20 +8,6 @@
 
 namespace
 {
-juce::String written(ZDSPParameterID& id)
-{
-    juce::MemoryOutputStream out;
-    EXPECT_TRUE(id.ZsaveDSPParamXML(out));
-    return out.toString();
-}
-
-void loadFrom(ZDSPParameterID& id, const juce::String& xml)
-{
-    const auto element = juce::parseXML(xml);
-    ASSERT_NE(element, nullptr) << xml;
-    EXPECT_TRUE(id.ZloadDSPParamXML(*element));
-}
-
 void setParts(ZDSPKorvelParameterID& id, const juce::String& name, juce::uint16 moduleId, juce::uint8 type,
               juce::uint8 channel, juce::uint8 aux, juce::uint8 param)
 {
@@ -217,18 +204,20 @@ TEST(ZDSPKorvelParameterID, WritesTheShortFormAndLeavesOutZeroIds)
     ZDSPKorvelParameterID id;
     setParts(id, "MatrixM0", 25, 0, 0, 0, 5);
     id.ZsetDeviceID(4);
-    EXPECT_EQ(written(id), "\n<DSP_CONTROL DSP_TYPE=\"0\" MN=\"MatrixM0\" MID=\"25\" DEVICE_PERM_ID=\"4\" MT=\"0\" "
-                           "C=\"0\" A=\"0\" P=\"5\">\n</DSP_CONTROL>");
+    EXPECT_EQ(zwrittenParameter(id),
+              "\n<DSP_CONTROL DSP_TYPE=\"0\" MN=\"MatrixM0\" MID=\"25\" DEVICE_PERM_ID=\"4\" MT=\"0\" "
+              "C=\"0\" A=\"0\" P=\"5\">\n</DSP_CONTROL>");
     ZDSPKorvelParameterID fresh;
-    EXPECT_EQ(written(fresh),
+    EXPECT_EQ(zwrittenParameter(fresh),
               "\n<DSP_CONTROL DSP_TYPE=\"0\" MN=\"\" MT=\"0\" C=\"0\" A=\"0\" P=\"0\">\n</DSP_CONTROL>");
 }
 
 TEST(ZDSPKorvelParameterID, ReadsTheLongFormWhenItHasAModuleDefinitionName)
 {
     ZDSPKorvelParameterID id;
-    loadFrom(id, "<DSP_CONTROL MOD_DEF_NAME=\"Gain1\" MOD_ID=\"70000\" DEV_ID=\"3\" MN=\"Other\" "
-                 "DEVICE_PHYSICAL_ID=\"55\" MOD_TYPE=\"2\" CHNL_ID=\"300\" AUX_ID=\"4\" PARAM_ID=\"5\" MT=\"9\"/>");
+    zloadParameter(id,
+                   "<DSP_CONTROL MOD_DEF_NAME=\"Gain1\" MOD_ID=\"70000\" DEV_ID=\"3\" MN=\"Other\" "
+                   "DEVICE_PHYSICAL_ID=\"55\" MOD_TYPE=\"2\" CHNL_ID=\"300\" AUX_ID=\"4\" PARAM_ID=\"5\" MT=\"9\"/>");
     EXPECT_EQ(id.ZgetModuleName(), "Gain1");
     EXPECT_EQ(id.ZgetModuleID(), 70000 & 0xFFFF);
     EXPECT_EQ(id.ZgetDeviceID(), 3);
@@ -237,7 +226,7 @@ TEST(ZDSPKorvelParameterID, ReadsTheLongFormWhenItHasAModuleDefinitionName)
     EXPECT_EQ(id.ZgetChannelID(), 300 & 0xFF);
 
     ZDSPKorvelParameterID shortForm;
-    loadFrom(shortForm, "<DSP_CONTROL MOD_DEF_NAME=\"\" MN=\"Other\" MT=\"9\" MOD_TYPE=\"2\"/>");
+    zloadParameter(shortForm, "<DSP_CONTROL MOD_DEF_NAME=\"\" MN=\"Other\" MT=\"9\" MOD_TYPE=\"2\"/>");
     EXPECT_EQ(shortForm.ZgetModuleName(), "Other");
     EXPECT_EQ(shortForm.ZgetModuleType(), 9);
 }
@@ -258,7 +247,7 @@ TEST(ZDSPKorvelParameterID, NumbersReadLikeAtoiButNeverWrapFromOverlongDigits)
     for (const auto& c : cases)
     {
         ZDSPKorvelParameterID id;
-        loadFrom(id, juce::String("<DSP_CONTROL MID=\"") + c.value + "\"/>");
+        zloadParameter(id, juce::String("<DSP_CONTROL MID=\"") + c.value + "\"/>");
         EXPECT_EQ(id.ZgetModuleID(), c.moduleId) << c.value;
     }
 }
@@ -272,13 +261,13 @@ TEST(ZDSPKorvelParameterID, SaveLoadSaveIsIdenticalForEveryField)
     id.ZsetDescriptionName("Main \"gain\"");
     id.ZsetDSPType(1);
     id.ZsetProcessorType(2);
-    const juce::String first = written(id);
+    const juce::String first = zwrittenParameter(id);
     EXPECT_TRUE(first.contains("QNT_PROC_T=\"2\" DSP_TYPE=\"1\" MN=\"Mix&lt;&amp;&gt;&quot;&apos;\""));
     EXPECT_TRUE(first.contains("DEVICE_PHYSICAL_ID=\"18446744073709551614\""));
 
     ZDSPKorvelParameterID back;
-    loadFrom(back, first);
-    EXPECT_EQ(written(back), first);
+    zloadParameter(back, first);
+    EXPECT_EQ(zwrittenParameter(back), first);
     EXPECT_TRUE(back.ZisSameParameter(&id));
     EXPECT_EQ(back.ZgetParameterPath(), "/D_B/Mix<&>\"'/65535/200/1/2/3");
     EXPECT_EQ(back.ZgetParameterKey(), id.ZgetParameterKey());
@@ -436,4 +425,41 @@ TEST(ZDSPKorvelParameterID, TheAddressLogLineHasEveryPartInOrder)
     EXPECT_EQ(lines[0], "Ostrel DSP Parameter: Protocol Type: 1 Quenta processor type: 0 Protocol Target String: "
                         "/DSP/Gain1/12/3/4/5/6 Physical Device: 18446744073709551615 mod ID:12 ->Gain1 ModType:3 "
                         "Ch:4 Aux:5 Param:6");
+}
+
+TEST(ZDSPKorvelParameterID, TextsFromBytesThatAreNotUtf8CannotAddAnAttribute)
+{
+    // Found by fuzzing: a description whose bytes are not UTF-8 was written with a bare quote.
+    const char element[] = "<DSP_CONTROL MN=\"G\" DESC_NAME=\"Ieve\xf4l &amp; &quot;mute&quot;\"/>";
+    ZDSPKorvelParameterID id;
+    zloadParameter(id, juce::String::fromUTF8(element, static_cast<int>(sizeof(element) - 1)));
+    const juce::String written = zwrittenParameter(id);
+    const auto again = juce::parseXML(written);
+    ASSERT_NE(again, nullptr) << written;
+    EXPECT_EQ(again->getNumAttributes(), 7);
+    ZDSPKorvelParameterID back;
+    zloadParameter(back, written);
+    EXPECT_EQ(zwrittenParameter(back), written);
+}
+
+TEST(ZDSPKorvelParameterID, APathThatIsNotUtf8IsRefusedBeforeAnyFieldChanges)
+{
+    ZLogCapture log;
+    const char bytes[] = "/CTL/Gain1/12/3/0/0/\xf4";
+    ZDSPKorvelParameterID id;
+    id.ZsetDSPType(1);
+    EXPECT_FALSE(id.ZparseParameterPath(juce::String::fromUTF8(bytes, static_cast<int>(sizeof(bytes) - 1))));
+    EXPECT_EQ(id.ZgetProcessorType(), 0);
+    EXPECT_TRUE(id.ZgetModuleName().isEmpty());
+    EXPECT_EQ(log.zmessages(), juce::StringArray("ZDSPKorvelParameterID::ZparseParameterPath: path is not UTF-8 text"));
+}
+
+TEST(ZDSPKorvelParameterID, ALeadByteWithoutItsContinuationInsideAPathIsRefused)
+{
+    // Found by fuzzing: a damaged sequence in the middle of the text, not only at its end.
+    const char bytes[] = "/D_B/Blk/7/1/2/Gain&lt\xc0;/3/0";
+    ZDSPKorvelParameterID id;
+    id.ZsetDSPType(1);
+    EXPECT_FALSE(id.ZparseParameterPath(juce::String::fromUTF8(bytes, static_cast<int>(sizeof(bytes) - 1))));
+    EXPECT_EQ(id.ZgetProcessorType(), 0);
 }

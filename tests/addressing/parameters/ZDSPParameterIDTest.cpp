@@ -1,4 +1,5 @@
 #include "addressing/parameters/ZDSPParameterID.h"
+#include "parameters/ParameterTestSupport.h"
 #include "support/ZFailingOutputStream.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +29,6 @@ public:
     juce::int64 nextKey = 42;
     int computations = 0;
 };
-
-juce::String written(ZDSPParameterID& id)
-{
-    juce::MemoryOutputStream out;
-    EXPECT_TRUE(id.ZsaveDSPParamXML(out));
-    return out.toString();
-}
 } // namespace
 
 TEST(ZDSPParameterID, TheBaseAnswersItsDefaults)
@@ -58,9 +52,9 @@ TEST(ZDSPParameterID, TheBaseAnswersItsDefaults)
 TEST(ZDSPParameterID, WritesTheFrameWithTheDescriptionLastAndEscaped)
 {
     CountingParameterID id;
-    EXPECT_EQ(written(id), "\n<TEST_CONTROL V=\"1\">\n</TEST_CONTROL>");
+    EXPECT_EQ(zwrittenParameter(id), "\n<TEST_CONTROL V=\"1\">\n</TEST_CONTROL>");
     id.ZsetDescriptionName("a&b<c>\"d'");
-    const juce::String xml = written(id);
+    const juce::String xml = zwrittenParameter(id);
     EXPECT_EQ(xml, "\n<TEST_CONTROL V=\"1\" DESC_NAME=\"a&amp;b&lt;c&gt;&quot;d&apos;\">\n</TEST_CONTROL>");
 
     CountingParameterID back;

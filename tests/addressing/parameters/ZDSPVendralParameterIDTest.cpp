@@ -1,26 +1,13 @@
 #include "addressing/parameters/ParameterPaths.h"
 #include "addressing/parameters/ZDSPKorvelParameterID.h"
 #include "addressing/parameters/ZDSPVendralLocalParameterID.h"
+#include "parameters/ParameterTestSupport.h"
 #include "support/ZFailingOutputStream.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::String written(ZDSPParameterID& id)
-{
-    juce::MemoryOutputStream out;
-    EXPECT_TRUE(id.ZsaveDSPParamXML(out));
-    return out.toString();
-}
-
-void loadFrom(ZDSPParameterID& id, const juce::String& xml)
-{
-    const auto element = juce::parseXML(xml);
-    ASSERT_NE(element, nullptr) << xml;
-    EXPECT_TRUE(id.ZloadDSPParamXML(*element));
-}
-
 void fill(ZDSPVendralParameterID& id)
 {
     id.ZgetModuleReference().moduleName = "Scaler1";
@@ -90,20 +77,21 @@ TEST(ZDSPVendralParameterID, WritesHandleAndMaskInHexAndReadsThemBack)
     fill(id);
     id.ZgetControl().module = "A&B";
     id.ZsetDescriptionName("Gain");
-    const juce::String xml = written(id);
+    const juce::String xml = zwrittenParameter(id);
     EXPECT_EQ(xml, "\n<VENDRAL_CONTROL MN=\"Scaler1\" MID=\"3\" DEVICE_PHYSICAL_ID=\"77\" DEVICE_PERM_ID=\"2\" "
                    "INST=\"1\" MOD=\"A&amp;B\" CTL_NAME=\"masterGain\" HANDLE=\"0x00001234\" MASK=\"0xffffffff\" "
                    "OFFSET=\"0\" DESC_NAME=\"Gain\">\n</VENDRAL_CONTROL>");
     ZDSPVendralParameterID back;
-    loadFrom(back, xml);
+    zloadParameter(back, xml);
     EXPECT_EQ(back.ZgetControl().handle, 0x1234);
     EXPECT_EQ(back.ZgetControl().mask, -1);
     EXPECT_TRUE(back.ZisSameParameter(&id));
-    EXPECT_EQ(written(back), xml);
+    EXPECT_EQ(zwrittenParameter(back), xml);
 
     ZDSPVendralParameterID fresh;
-    EXPECT_EQ(written(fresh), "\n<VENDRAL_CONTROL MN=\"\" INST=\"0\" MOD=\"\" CTL_NAME=\"\" HANDLE=\"0x00000000\" "
-                              "MASK=\"0x00000000\" OFFSET=\"0\">\n</VENDRAL_CONTROL>");
+    EXPECT_EQ(zwrittenParameter(fresh),
+              "\n<VENDRAL_CONTROL MN=\"\" INST=\"0\" MOD=\"\" CTL_NAME=\"\" HANDLE=\"0x00000000\" "
+              "MASK=\"0x00000000\" OFFSET=\"0\">\n</VENDRAL_CONTROL>");
 }
 
 TEST(ZDSPVendralParameterID, ReadsHandlesInEitherForm)
@@ -117,7 +105,7 @@ TEST(ZDSPVendralParameterID, ReadsHandlesInEitherForm)
     for (const auto& c : cases)
     {
         ZDSPVendralParameterID id;
-        loadFrom(id, juce::String("<VENDRAL_CONTROL HANDLE=\"") + c.text + "\" MASK=\"" + c.text + "\"/>");
+        zloadParameter(id, juce::String("<VENDRAL_CONTROL HANDLE=\"") + c.text + "\" MASK=\"" + c.text + "\"/>");
         EXPECT_EQ(id.ZgetControl().handle, c.value) << c.text;
         EXPECT_EQ(id.ZgetControl().mask, c.value) << c.text;
     }
@@ -126,7 +114,7 @@ TEST(ZDSPVendralParameterID, ReadsHandlesInEitherForm)
 TEST(ZDSPVendralParameterID, AFreshlyLoadedIDHasTheEmptyPathUntilAKeyIsComputed)
 {
     ZDSPVendralParameterID id;
-    loadFrom(id, "<VENDRAL_CONTROL MN=\"S\" MOD=\"Scaler\" CTL_NAME=\"masterGain\" OFFSET=\"0\"/>");
+    zloadParameter(id, "<VENDRAL_CONTROL MN=\"S\" MOD=\"Scaler\" CTL_NAME=\"masterGain\" OFFSET=\"0\"/>");
     EXPECT_EQ(id.ZgetParameterKey32(), 0);
     id.ZsetOffset(0);
     EXPECT_TRUE(id.ZgetParameterPath().isEmpty()) << "an unchanged offset does not rebuild the path";
@@ -305,4 +293,17 @@ TEST(ZDSPVendralParameterID, AFailedWriteReportsFalse)
         EXPECT_FALSE(id.ZsaveDSPParamXML(out)) << accepted;
         EXPECT_EQ(out.attempts, accepted + 1) << accepted;
     }
+}
+
+TEST(ZDSPVendralParameterID, APathThatIsNotUtf8IsRefused)
+{
+    const char bytes[] = "/rurov/Scaler/masterGain/\xff";
+    const juce::String path = juce::String::fromUTF8(bytes, static_cast<int>(sizeof(bytes) - 1));
+    ZDSPVendralParameterID id;
+    EXPECT_FALSE(id.ZparsePathString(path));
+    EXPECT_EQ(id.ZgetControl().instance, 0);
+    // The local-data ID keeps any text as its path; only hashing reads it.
+    ZDSPVendralLocalParameterID local;
+    EXPECT_TRUE(local.ZparsePathString(path));
+    local.ZcomputeParameterKey();
 }

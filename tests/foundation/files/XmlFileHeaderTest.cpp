@@ -46,6 +46,21 @@ TEST(XmlFileHeader, EscapesTheFiveSpecialCharacters)
     EXPECT_EQ(zescapeXMLString("a&b<c>d\"e'f"), juce::String("a&amp;b&lt;c&gt;d&quot;e&apos;f"));
     EXPECT_EQ(zescapeXMLString("&amp;"), juce::String("&amp;amp;"));
     EXPECT_EQ(zescapeXMLString("plain text"), juce::String("plain text"));
+    EXPECT_EQ(zescapeXMLString(juce::String(juce::CharPointer_UTF8("\xc3\xa4&\"\xe2\x82\xac"))),
+              juce::String(juce::CharPointer_UTF8("\xc3\xa4&amp;&quot;\xe2\x82\xac")));
+}
+
+TEST(XmlFileHeader, EscapingTextFromBytesThatAreNotUtf8LeavesNoSpecialCharacter)
+{
+    // A lead byte without its continuation bytes, as a damaged file or a device may send.
+    const char bytes[] = "a\xf4l &b \"q\" <c>\xe2\x82 'd'";
+    const juce::String text = juce::String::fromUTF8(bytes, static_cast<int>(sizeof(bytes) - 1));
+    const juce::String escaped = zescapeXMLString(text);
+    for (const char* special : {"\"", "'", "<", ">"})
+        EXPECT_FALSE(escaped.contains(special)) << escaped;
+    const auto element = juce::parseXML("<E A=\"" + escaped + "\"/>");
+    ASSERT_NE(element, nullptr) << escaped;
+    EXPECT_EQ(element->getNumAttributes(), 1);
 }
 
 TEST(XmlFileHeader, ReadsTheHeadersOfFiles)

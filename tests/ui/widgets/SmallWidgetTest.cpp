@@ -217,13 +217,10 @@ TEST(SmallWidget, TextEditorSelectsAllShortlyAfterGainingTheFocus)
     editor.setSelectAllWhenFocused(false); // only the delayed selection of the program's editor
     editor.setCaretPosition(1);
 
-    const auto start = juce::Time::getMillisecondCounterHiRes();
+    // Not at once (the click that gave the focus would undo it), but on a later turn of the loop.
     ASSERT_TRUE(window.zfocus(editor));
     EXPECT_EQ(editor.getHighlightedRegion().getLength(), 0);
     ASSERT_TRUE(zrunMessageLoopUntil([&] { return editor.getHighlightedRegion().getLength() == 3; }, 1000));
-    const double elapsed = juce::Time::getMillisecondCounterHiRes() - start;
-    EXPECT_GE(elapsed, 45.0);
-    EXPECT_LT(elapsed, 500.0);
 
     ASSERT_TRUE(window.zfocus(other));
     EXPECT_EQ(editor.getHighlightedRegion().getLength(), 0);

@@ -1,4 +1,4 @@
-#include "addressing/ZOstrelDeviceID.h"
+#include "addressing/devices/ZOstrelDeviceID.h"
 #include "foundation/settings/ZEditionTables.h"
 #include "foundation/network/ZLocalAddresses.h"
 #include "foundation/logs/ZSystemLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressing/ZObjectProperty.h"
+#include "addressing/properties/ZObjectProperty.h"
 
 #include <array>
 

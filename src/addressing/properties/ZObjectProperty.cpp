@@ -1,4 +1,4 @@
-#include "addressing/ZObjectProperty.h"
+#include "addressing/properties/ZObjectProperty.h"
 
 bool ZObjectProperty::ZsetValue(bool flagValue, const juce::var& newValue)
 {

@@ -12,6 +12,7 @@ class ZDeviceID : public ZSystemDeviceIdentity
 {
 public:
     static constexpr int presetHashLimit = 200;
+    static constexpr juce::uint32 progressFlag = 1u << 0;
 
     ZDeviceID();
     ~ZDeviceID() override;
@@ -23,6 +24,11 @@ public:
     virtual bool ZwriteXML(juce::OutputStream& out);
     // The attributes, each " KEY=\"value\"", in the identity's order; false at the first refused write.
     virtual bool ZwriteXMLAttribute(juce::OutputStream& out);
+    // Compares id, texts, MAC and IPv4 settings; preset hashes, status and progress take no part.
+    virtual bool ZisEqual(const ZDeviceID& other) const;
+    // Copies the base fields; the preset hashes too unless skipPresetHashes. Status and progress
+    // stay the target's own.
+    virtual void ZcopyFrom(const ZDeviceID& other, bool skipPresetHashes);
     virtual juce::String ZgetVersion() const;
 
     bool ZsaveXMLAttribute(juce::OutputStream& out) final { return ZwriteXMLAttribute(out); }
@@ -55,10 +61,30 @@ public:
     juce::String ZgetPresetHash(juce::int16 presetNumber) const;
     void ZclearPresetHashes() { presetHashes.clear(); }
 
+    // Status bits reported by the device, kept by its proxy.
+    void ZsetStatusFlags(juce::uint32 flags) { statusFlags = flags; }
+    juce::uint32 ZgetStatusFlags() const { return statusFlags; }
+    // Sets or clears bit 6; true only when it changed.
+    bool ZsetStatusBit6(bool on);
+    bool ZisFlashing() const { return (statusFlags & (1u << 1)) != 0; }
+    bool ZisMuted() const { return (statusFlags & (1u << 2)) != 0; }
+    bool ZisInRecovery() const { return (statusFlags & (1u << 11)) != 0; }
+    bool ZhasDanteError() const { return (statusFlags & (1u << 21)) != 0; }
+
+    // State bits kept by the device's proxy; bit 0 is set while a progress report is active.
+    // Sets or clears the bits of the mask; true only when the word changed.
+    bool ZsetProxyFlags(juce::uint32 mask, bool on);
+    juce::uint32 ZgetProxyFlags() const { return proxyFlags; }
+    // Bit 1 (the device clock is off) as the result, bit 4 (it is ahead) through ahead.
+    bool ZgetClockState(bool& ahead) const;
+
+    void ZsetProgress(const juce::String& text, double fraction);
+    void ZclearProgress();
+    bool ZisProgressActive() const { return (proxyFlags & progressFlag) != 0; }
+    const juce::String& ZgetProgressText() const { return progressText; }
+    double ZgetProgressFraction() const { return progressFraction; }
+
 protected:
-    // One " KEY=\"value\"" piece; the value is escaped.
-    static bool zwriteAttribute(juce::OutputStream& out, const juce::String& key, const juce::String& value);
-    static juce::String zformatDottedAddress(const juce::uint8* address);
     bool zwriteElement(juce::OutputStream& out, const char* elementName);
 
     juce::int64 id = 0;

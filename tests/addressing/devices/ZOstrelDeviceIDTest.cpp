@@ -1,7 +1,9 @@
-#include "addressing/ZOstrelDeviceID.h"
+#include "addressing/devices/ZOstrelDeviceID.h"
 #include "support/ZFailingOutputStream.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -66,5 +68,64 @@ TEST(ZOstrelDeviceID, WritingStopsAtTheFirstRefusedWrite)
         ZFailingOutputStream out(accepted);
         EXPECT_FALSE(device.ZwriteXMLAttribute(out)) << accepted;
         EXPECT_EQ(out.attempts, accepted + 1) << accepted;
+    }
+}
+
+TEST(ZOstrelDeviceID, ComparisonLeavesOutTheLocalPasswordInfoBytesAndContent)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(ZOstrelDeviceID&)> change;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"local pass", [](ZOstrelDeviceID& d) { d.ZsetLocalPass("x"); }, true},
+        {"info byte", [](ZOstrelDeviceID& d) { d.ZsetInfoByte1(3); }, true},
+        {"netlist hash", [](ZOstrelDeviceID& d) { d.ZsetNetlistHash("x"); }, true},
+        {"last preset", [](ZOstrelDeviceID& d) { d.ZsetLastRecalledPreset(3); }, true},
+        {"password0", [](ZOstrelDeviceID& d) { d.ZsetPassword0("x"); }, false},
+        {"boot id", [](ZOstrelDeviceID& d) { d.ZsetBootId(1); }, false},
+        {"panel", [](ZOstrelDeviceID& d) {
+             const juce::uint8 board[2] = {0, 1};
+             d.ZsetPanelBoard(board);
+         }, false},
+        {"dante dhcp 2", [](ZOstrelDeviceID& d) { d.ZsetDanteDHCP(1, false); }, false},
+        {"time zone", [](ZOstrelDeviceID& d) { d.ZsetTimeZone("UTC"); }, false},
+        {"console", [](ZOstrelDeviceID& d) { d.ZsetConsoleApp(2); }, false},
+        {"upgrading", [](ZOstrelDeviceID& d) { d.ZsetUpgrading(true); }, false},
+    };
+    for (const auto& c : cases)
+    {
+        ZOstrelDeviceID a, b;
+        c.change(b);
+        EXPECT_EQ(a.ZisEqual(b), c.equal) << c.what;
+        EXPECT_EQ(a.ZhasSameUpgrading(b), juce::String(c.what) != "upgrading") << c.what;
+    }
+    ZOstrelDeviceID earlier;
+    ZDeviceID base;
+    EXPECT_FALSE(earlier.ZisEqual(base));
+    EXPECT_FALSE(earlier.ZhasSameUpgrading(base));
+}
+
+TEST(ZOstrelDeviceID, CopyTakesTheLocalPasswordOnlyWithThePresetHashes)
+{
+    ZOstrelDeviceID source;
+    source.ZsetLocalPass("theirs");
+    source.ZsetNetlistSize(12);
+    source.ZsetSchematicHash("s");
+    source.ZsetInfoByte2(7);
+    source.ZsetUninit(1);
+    for (bool skip : {true, false})
+    {
+        ZOstrelDeviceID target;
+        target.ZsetLocalPass("mine");
+        target.ZcopyFrom(source, skip);
+        EXPECT_EQ(target.ZgetLocalPass(), juce::String(skip ? "mine" : "theirs"));
+        EXPECT_EQ(target.ZgetNetlistSize(), 12u);
+        EXPECT_EQ(target.ZgetSchematicHash(), juce::String("s"));
+        EXPECT_EQ(target.ZgetInfoByte2(), 7);
+        EXPECT_EQ(target.ZgetUninit(), 1);
+        EXPECT_TRUE(target.ZisEqual(source));
     }
 }

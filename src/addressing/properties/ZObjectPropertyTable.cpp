@@ -1,4 +1,4 @@
-#include "addressing/ZObjectPropertyTable.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 
 namespace
 {
