@@ -1,5 +1,6 @@
 // The definitions subsystem's readers of outside bytes: a user catalogue file (one of the ConfigXML
-// folder) read into one of the definition libraries, the first byte choosing which.
+// folder) read into one of the definition libraries, or a Lua driver file installed into the device
+// entries, the first byte choosing which.
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "support/ZFuzzInput.h"
 
@@ -16,8 +17,18 @@ constexpr int libraryKinds[] = {
     ZDefinitionLibraryManager::editorLibraryKind,
     ZDefinitionLibraryManager::dspLibraryKind,
     ZDefinitionLibraryManager::ctlLibraryKind,
+    ZDefinitionLibraryManager::deviceModelLibraryKind,
+    ZDefinitionLibraryManager::miniPanelLibraryKind,
+    ZDefinitionLibraryManager::systemComponentLibraryKind,
+    ZDefinitionLibraryManager::ostrelDeviceLibraryKind,
+    ZDefinitionLibraryManager::quentaDeviceLibraryKind,
+    ZDefinitionLibraryManager::thirdPartyControlLibraryKind,
+    ZDefinitionLibraryManager::genericControlLibraryKind,
 };
-constexpr int readerCount = int(std::size(libraryKinds));
+constexpr int catalogueReaderCount = int(std::size(libraryKinds));
+// After the catalogues: a Lua driver file's device entries.
+constexpr int luaDriverDeviceReader = catalogueReaderCount;
+constexpr int readerCount = luaDriverDeviceReader + 1;
 
 void readUserCatalogue(const ZFuzzInput& input)
 {
@@ -32,12 +43,30 @@ void readUserCatalogue(const ZFuzzInput& input)
     library->ZgetDefinitionDescriptionList();
     library->ZclearLibrary();
 }
+
+void installLuaDriverDevices(const ZFuzzInput& input)
+{
+    auto& manager = ZDefinitionLibraryManager::zgetInstance();
+    auto* devices = dynamic_cast<ZQuentaDeviceDefinitionLibrary*>(manager.zgetLibrary(ZDefinitionLibraryManager::quentaDeviceLibraryKind));
+    const auto path = input.zwriteFile("Lua_4500001.xml").getFullPathName();
+    // Twice: the second install re-reads the entries of the first in place.
+    devices->ZinstallLuaDriverDeviceXML(path);
+    devices->ZinstallLuaDriverDeviceXML(path, 4500001);
+    for (int id : devices->ZgetDefinitionIDList())
+        if (auto* definition = devices->ZfindDefinition(id))
+            manager.ZgetDefinitionByName(definition->ZgetName());
+    devices->ZclearLibrary();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const ZFuzzInput input(data, size, readerCount);
-    if (input.zisValid())
+    if (!input.zisValid())
+        return 0;
+    if (input.reader == luaDriverDeviceReader)
+        installLuaDriverDevices(input);
+    else
         readUserCatalogue(input);
     return 0;
 }
