@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/framing/ZProtocolFraming.h"
 #include "protocols/ZGenericStringToValueTable.h"
 #include "protocols/ZGenericValueTable.h"
 
@@ -13,7 +14,7 @@
 //
 // Parameters and messages are kept as the elements read (the protocol editor works on them); the
 // value and string tables are records, which the parameter conversions look values up in.
-class ZGenericProtocolDescription
+class ZGenericProtocolDescription : public ZProtocolFraming
 {
 public:
     enum Transport
@@ -43,7 +44,7 @@ public:
     };
 
     ZGenericProtocolDescription();
-    ~ZGenericProtocolDescription();
+    ~ZGenericProtocolDescription() override;
 
     // Reads the description from the protocol's DEFINITION element (its attributes and children).
     // A start or stop byte above 255 ends the reading there; faults are logged, never reported.
@@ -55,15 +56,17 @@ public:
     void ZcopyTo(ZGenericProtocolDescription* other) const;
     void Zclear();
 
-    int ZgetTransport() const { return transport; }
+    // The framing the transports read.
+    int ZgetTransport() const override { return transport; }
+    bool ZgetKeepConnection() const override { return tcpKeep; }
+    int ZgetFrameType() const override { return frameType; }
+    const juce::MemoryBlock& ZgetStartBytes() const override { return startBytes; }
+    const juce::MemoryBlock& ZgetStopBytes() const override { return stopBytes; }
+    int ZgetUDPServerPort() const override { return udpServerPort; }
+
     int ZgetRemotePort() const { return remotePort; }
     int ZgetLocalUDPPort() const { return localUdpPort; }
-    bool ZisTCPKeep() const { return tcpKeep; }
     bool ZisNeedUDPServer() const { return needUdpServer; }
-    int ZgetUDPServerPort() const { return udpServerPort; }
-    int ZgetFrameType() const { return frameType; }
-    const juce::MemoryBlock& ZgetStartBytes() const { return startBytes; }
-    const juce::MemoryBlock& ZgetStopBytes() const { return stopBytes; }
     int ZgetFixedLength() const { return fixedLength; }
     int ZgetLengthSize() const { return lengthSize; }
     int ZgetLengthStart() const { return lengthStart; }

@@ -49,7 +49,7 @@ TEST(ZGenericProtocolDescription, ReadsAndWritesBackByteForByte)
 TEST(ZGenericProtocolDescription, ANewAndAnEmptyDescriptionDiffer)
 {
     ZGenericProtocolDescription fresh;
-    EXPECT_TRUE(fresh.ZisTCPKeep());
+    EXPECT_TRUE(fresh.ZgetKeepConnection());
     EXPECT_EQ(fresh.ZgetFrameType(), ZGenericProtocolDescription::Z_USE_IP_FRAME);
     EXPECT_EQ(fresh.ZgetLengthStart(), -1);
 
@@ -57,10 +57,10 @@ TEST(ZGenericProtocolDescription, ANewAndAnEmptyDescriptionDiffer)
     EXPECT_EQ(read->ZgetTransport(), ZGenericProtocolDescription::Z_TRANSPORT_TCP);
     EXPECT_EQ(read->ZgetRemotePort(), 0);
     EXPECT_EQ(read->ZgetFrameType(), 0);
-    EXPECT_FALSE(read->ZisTCPKeep());
+    EXPECT_FALSE(read->ZgetKeepConnection());
     EXPECT_EQ(read->ZgetStartBytes().getSize(), 0u);
     EXPECT_EQ(read->ZgetLengthStart(), 0);
-    EXPECT_FALSE(describe("<DEFINITION TCP_KEEP=\"true\"/>")->ZisTCPKeep());
+    EXPECT_FALSE(describe("<DEFINITION TCP_KEEP=\"true\"/>")->ZgetKeepConnection());
 }
 
 TEST(ZGenericProtocolDescription, ReadsStartAndStopByteLists)
@@ -121,9 +121,9 @@ TEST(ZGenericProtocolDescription, AUDPProtocolWrittenAndReadAgainHasNoKeepFlag)
 {
     auto description = describe("<DEFINITION TRANSPORT=\"1\" TCP_KEEP=\"TRUE\" LOCAL_UDP_PORT=\"3\" "
                                 "UDP_SERVER_PORT=\"4\" NEED_UDP_SERVER=\"TRUE\"/>");
-    EXPECT_TRUE(description->ZisTCPKeep());
+    EXPECT_TRUE(description->ZgetKeepConnection());
     auto again = describe(written(*description));
-    EXPECT_FALSE(again->ZisTCPKeep());
+    EXPECT_FALSE(again->ZgetKeepConnection());
     EXPECT_EQ(again->ZgetLocalUDPPort(), 3);
     EXPECT_EQ(again->ZgetUDPServerPort(), 4);
     EXPECT_TRUE(again->ZisNeedUDPServer());
@@ -182,4 +182,17 @@ TEST(ZGenericProtocolDescription, StopsAtTheFirstRefusedWrite)
         EXPECT_FALSE(description->ZsaveXML(out)) << accepted;
         EXPECT_EQ(out.attempts, accepted + 1) << accepted;
     }
+}
+
+TEST(ZGenericProtocolDescription, AnswersTheFramingTheTransportsRead)
+{
+    auto description = describe("<DEFINITION TRANSPORT=\"1\" TCP_KEEP=\"TRUE\" FRAME_TYPE=\"1\" START_BYTES=\"02\" "
+                                "STOP_BYTES=\"03 04\" UDP_SERVER_PORT=\"0\"/>");
+    const ZProtocolFraming& framing = *description;
+    EXPECT_EQ(framing.ZgetTransport(), ZProtocolFraming::transportUDP);
+    EXPECT_TRUE(framing.ZgetKeepConnection());
+    EXPECT_EQ(framing.ZgetFrameType(), ZProtocolFraming::frameStartStop);
+    EXPECT_EQ(bytes(framing.ZgetStartBytes()), "02");
+    EXPECT_EQ(bytes(framing.ZgetStopBytes()), "0304");
+    EXPECT_EQ(framing.ZgetUDPServerPort(), 0);
 }
