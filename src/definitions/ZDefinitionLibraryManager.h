@@ -1,14 +1,14 @@
 #pragma once
 
-#include "definitions/ZCTLDefinitionLibrary.h"
-#include "definitions/ZContainerDefinitionLibrary.h"
-#include "definitions/ZControlDefinitionLibrary.h"
-#include "definitions/ZDSPDefinitionLibrary.h"
-#include "definitions/ZDeviceProcessorDefinitionLibrary.h"
-#include "definitions/ZEditorDefinitionLibrary.h"
-#include "definitions/ZIOBoardDefinitionLibrary.h"
-#include "definitions/ZIODefinitionLibrary.h"
-#include "definitions/ZLinkDefinitionLibrary.h"
+#include "definitions/dsp/ZCTLDefinitionLibrary.h"
+#include "definitions/catalogues/ZContainerDefinitionLibrary.h"
+#include "definitions/catalogues/ZControlDefinitionLibrary.h"
+#include "definitions/dsp/ZDSPDefinitionLibrary.h"
+#include "definitions/devices/ZDeviceProcessorDefinitionLibrary.h"
+#include "definitions/catalogues/ZEditorDefinitionLibrary.h"
+#include "definitions/devices/ZIOBoardDefinitionLibrary.h"
+#include "definitions/catalogues/ZIODefinitionLibrary.h"
+#include "definitions/catalogues/ZLinkDefinitionLibrary.h"
 
 // The one catalogue of the program: it owns the definition libraries, loads the built-in
 // catalogues at start-up and answers every lookup of a definition by id or by name. Made before the

@@ -2,7 +2,7 @@
 
 #include "addressing/ZObjectPropertyTable.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "definitions/ZIOBoardDefinition.h"
+#include "definitions/devices/ZIOBoardDefinition.h"
 #include "export/DXFRecords.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "localisation/TextTables.h"

@@ -1,15 +1,15 @@
 #include "DefinitionTestSupport.h"
 #include "support/ZLogCapture.h"
 
-#include "definitions/ZContainerDefinition.h"
-#include "definitions/ZDSPModuleDefinition.h"
-#include "definitions/ZDSPParameterDefinition.h"
+#include "definitions/catalogues/ZContainerDefinition.h"
+#include "definitions/dsp/ZDSPModuleDefinition.h"
+#include "definitions/dsp/ZDSPParameterDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "definitions/ZDeviceProcessorDefinition.h"
-#include "definitions/ZEditorDefinition.h"
-#include "definitions/ZIOBoardDefinition.h"
-#include "definitions/ZIODefinition.h"
-#include "definitions/ZLinkDefinition.h"
+#include "definitions/devices/ZDeviceProcessorDefinition.h"
+#include "definitions/catalogues/ZEditorDefinition.h"
+#include "definitions/devices/ZIOBoardDefinition.h"
+#include "definitions/catalogues/ZIODefinition.h"
+#include "definitions/catalogues/ZLinkDefinition.h"
 
 #include <gtest/gtest.h>
 

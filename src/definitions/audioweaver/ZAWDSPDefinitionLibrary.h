@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/ZObjectDefinitionLibrary.h"
+#include "definitions/core/ZObjectDefinitionLibrary.h"
 
 #include <unordered_map>
 

@@ -1,8 +1,8 @@
 #include "definitions/audioweaver/ZAWDSPModuleDefinition.h"
 
-#include "definitions/DefinitionXml.h"
-#include "definitions/ZDSPParameterDefinition.h"
-#include "definitions/ZObjectDefinitionLibrary.h"
+#include "definitions/core/DefinitionXml.h"
+#include "definitions/dsp/ZDSPParameterDefinition.h"
+#include "definitions/core/ZObjectDefinitionLibrary.h"
 #include "definitions/audioweaver/AudioWeaverText.h"
 #include "foundation/logs/ZSystemLog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/ZDSPModuleDefinition.h"
+#include "definitions/dsp/ZDSPModuleDefinition.h"
 
 #include <unordered_map>
 

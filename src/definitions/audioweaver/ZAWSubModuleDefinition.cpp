@@ -1,6 +1,6 @@
 #include "definitions/audioweaver/ZAWSubModuleDefinition.h"
 
-#include "definitions/ZObjectDefinitionLibrary.h"
+#include "definitions/core/ZObjectDefinitionLibrary.h"
 #include "foundation/logs/ZSystemLog.h"
 
 ZAWSubModuleDefinition::ZAWSubModuleDefinition(const juce::String& moduleName, juce::uint32 moduleClassId, int moduleId)

@@ -1,6 +1,6 @@
 #include "definitions/audioweaver/ZAWSuperModuleDefinition.h"
 
-#include "definitions/ZObjectDefinitionLibrary.h"
+#include "definitions/core/ZObjectDefinitionLibrary.h"
 #include "definitions/audioweaver/AudioWeaverText.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZSystemSettings.h"

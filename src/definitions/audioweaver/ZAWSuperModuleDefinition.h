@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/ZDSPModuleDefinition.h"
+#include "definitions/dsp/ZDSPModuleDefinition.h"
 #include "definitions/audioweaver/ZAWSubModuleDefinition.h"
 
 // A super-module of the third family: a DSP module built of several Audio Weaver sub-modules, whose

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/ZObjectDefinitionLibrary.h"
+#include "definitions/core/ZObjectDefinitionLibrary.h"
 
 // The user's Audio Weaver super-modules (the ConfigXML file AWSuperModuleComponentList.xml).
 class ZAWSuperModuleDefinitionLibrary : public ZObjectDefinitionLibrary

@@ -1,7 +1,7 @@
 #include "definitions/protocols/ZGenericProtocolDefinition.h"
 
-#include "definitions/DefinitionIds.h"
-#include "definitions/DefinitionXml.h"
+#include "definitions/core/DefinitionIds.h"
+#include "definitions/core/DefinitionXml.h"
 #include "foundation/text/TextUtilities.h"
 
 int ZGenericProtocolDefinition::ZloadXML(const juce::XmlElement* element)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/ZManufacturerDefinition.h"
+#include "definitions/core/ZManufacturerDefinition.h"
 #include "protocols/ZGenericProtocolDescription.h"
 
 // The catalogue entry of one byte protocol for outside equipment: its identity and maker, whether

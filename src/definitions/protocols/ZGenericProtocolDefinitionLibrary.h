@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/ZObjectDefinitionLibrary.h"
+#include "definitions/core/ZObjectDefinitionLibrary.h"
 #include "foundation/ids/ZUniqueName.h"
 
 // All generic protocols: the built-in catalogue and the user's custom protocol file
