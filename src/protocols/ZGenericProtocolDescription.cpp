@@ -101,8 +101,11 @@ void ZGenericProtocolDescription::zreadChildren(const juce::XmlElement& element)
     for (auto* child : element.getChildIterator())
     {
         const bool isKey = zhasTag(*child, "KEY_PARAM_ID");
-        if ((isKey || zhasTag(*child, "DEVICE_PARAM_ID")) && child->getIntAttribute("ID", -1) >= 0)
-            (isKey ? keyParameters : deviceParameters).add(new juce::XmlElement(*child));
+        if (!isKey && !zhasTag(*child, "DEVICE_PARAM_ID"))
+            continue;
+        auto parameter = std::make_unique<ZGenericParameterDefinition>();
+        if (parameter->ZloadXML(*child) >= 0)
+            (isKey ? keyParameters : deviceParameters).add(parameter.release());
     }
 
     for (auto* child : element.getChildIterator())
@@ -223,10 +226,12 @@ bool ZGenericProtocolDescription::zwriteChildren(juce::OutputStream& stream) con
         !writeOutMessages(stream, "TCP_PERIODIC_MESSAGE", tcpPeriodicMessages) ||
         !writeOutMessages(stream, "UDP_PERIODIC_MESSAGE", udpPeriodicMessages))
         return false;
-    for (const auto* list : {&keyParameters, &deviceParameters})
-        for (auto* parameter : *list)
-            if (!zwriteKeptElement(stream, *parameter))
-                return false;
+    for (auto* parameter : keyParameters)
+        if (!parameter->ZsaveXML(stream, "KEY_PARAM_ID"))
+            return false;
+    for (auto* parameter : deviceParameters)
+        if (!parameter->ZsaveXML(stream, "DEVICE_PARAM_ID"))
+            return false;
     for (juce::HashMap<int, ZGenericValueTable*>::Iterator it(valueTables); it.next();)
         if (!it.getValue()->ZsaveXML(stream))
             return false;
@@ -261,9 +266,9 @@ void ZGenericProtocolDescription::ZcopyTo(ZGenericProtocolDescription* other) co
 
     other->Zclear();
     for (auto* parameter : keyParameters)
-        other->keyParameters.add(new juce::XmlElement(*parameter));
+        parameter->ZcopyTo(other->keyParameters.add(new ZGenericParameterDefinition()));
     for (auto* parameter : deviceParameters)
-        other->deviceParameters.add(new juce::XmlElement(*parameter));
+        parameter->ZcopyTo(other->deviceParameters.add(new ZGenericParameterDefinition()));
     for (juce::HashMap<int, juce::XmlElement*>::Iterator it(messages); it.next();)
         other->messages.set(it.getKey(), new juce::XmlElement(*it.getValue()));
     for (int messageId : processMessageIds)

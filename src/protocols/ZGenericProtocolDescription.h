@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addressing/equipment/ZGenericParameterDefinition.h"
 #include "net/framing/ZProtocolFraming.h"
 #include "protocols/ZGenericStringToValueTable.h"
 #include "protocols/ZGenericValueTable.h"
@@ -12,7 +13,7 @@
 // definition's element and written back in the program's element form. The transports read the
 // framing from it and compare descriptions by identity; it outlives every connection that uses it.
 //
-// Parameters and messages are kept as the elements read (the protocol editor works on them); the
+// Messages are kept as the elements read (the protocol editor works on them); parameters and the
 // value and string tables are records, which the parameter conversions look values up in.
 class ZGenericProtocolDescription : public ZProtocolFraming
 {
@@ -74,8 +75,9 @@ public:
 
     int ZgetNumKeyParameters() const { return keyParameters.size(); }
     int ZgetNumDeviceParameters() const { return deviceParameters.size(); }
-    const juce::XmlElement* ZgetKeyParameter(int index) const { return keyParameters[index]; }
-    const juce::XmlElement* ZgetDeviceParameter(int index) const { return deviceParameters[index]; }
+    // The parameter at a position, or null.
+    const ZGenericParameterDefinition* ZgetKeyParameter(int index) const { return keyParameters[index]; }
+    const ZGenericParameterDefinition* ZgetDeviceParameter(int index) const { return deviceParameters[index]; }
     int ZgetNumMessages() const { return messages.size(); }
     // The MSG element of a message id, or null.
     const juce::XmlElement* ZgetMessage(int messageId) const { return messages[messageId]; }
@@ -112,8 +114,8 @@ private:
     int lengthStart = -1;
     bool qvSpecialHandle = false;
 
-    juce::OwnedArray<juce::XmlElement> keyParameters;
-    juce::OwnedArray<juce::XmlElement> deviceParameters;
+    juce::OwnedArray<ZGenericParameterDefinition> keyParameters;
+    juce::OwnedArray<ZGenericParameterDefinition> deviceParameters;
     juce::HashMap<int, juce::XmlElement*> messages{101}; // owned
     juce::Array<int> processMessageIds;
     juce::Array<OutMessage> tcpStartMessages;

@@ -139,3 +139,9 @@ bool ZGenericValueTable::ZfindUIValueForDisplayValue(double displayValue, int& u
     }
     return false;
 }
+
+bool ZGenericValueTable::ZfindDSPValueForDisplayValue(double displayValue, int& dspValue) const
+{
+    int uiValue = 0;
+    return ZfindUIValueForDisplayValue(displayValue, uiValue) && ZfindDSPValueForUIValue(uiValue, dspValue);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "addressing/equipment/ZGenericValueLookup.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -9,7 +11,7 @@
 // A value table of a user-defined protocol (VALUE_TABLE): each entry pairs the raw value the device
 // takes (DSP), a position in the user's list (UI) and the text shown for it (DS). Lookups go through
 // indexes built at reading, never through a scan of the entries.
-class ZGenericValueTable
+class ZGenericValueTable : public ZGenericValueLookup
 {
 public:
     static constexpr int maxDecimals = 4;
@@ -28,9 +30,11 @@ public:
     int ZgetNumEntries() const { return static_cast<int>(entries.size()); }
 
     // The four lookups: each answers whether the key was found and the value found.
-    bool ZfindDSPValueForUIValue(int uiValue, int& dspValue) const;
-    bool ZfindUIValueForDSPValue(int dspValue, int& uiValue) const;
-    bool ZfindDisplayTextForDSPValue(int dspValue, juce::String& text) const;
+    bool ZfindDSPValueForUIValue(int uiValue, int& dspValue) const override;
+    bool ZfindUIValueForDSPValue(int dspValue, int& uiValue) const override;
+    bool ZfindDisplayTextForDSPValue(int dspValue, juce::String& text) const override;
+    // Through the UI position of the display value (at the finest precision the table has).
+    bool ZfindDSPValueForDisplayValue(double displayValue, int& dspValue) const override;
     bool ZfindUIValueForDisplayValue(double displayValue, int& uiValue) const;
 
 private:

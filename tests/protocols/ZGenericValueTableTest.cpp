@@ -127,3 +127,22 @@ TEST(ZGenericStringToValueTable, KeepsOneIntegerPerTextAndOneTextPerInteger)
               "\n<STRING_TO_INT_TABLE TABLE_ID=\"4\">\n<ENTRY DSP_STR=\"A\" DSP_INT=\"0\"></ENTRY>\n<ENTRY "
               "DSP_STR=\"&lt;C&gt;\" DSP_INT=\"7\"></ENTRY>\n</STRING_TO_INT_TABLE>");
 }
+
+TEST(ZGenericValueTable, AnswersThroughTheValueLookupInterface)
+{
+    const auto holder =
+        readTable("<VALUE_TABLE TABLE_ID=\"1\" NUM_DECIMAL=\"1\"><ENTRY DSP=\"100\" UI=\"0\" DS=\"-2.5\"/>"
+                  "<ENTRY DSP=\"200\" UI=\"1\" DS=\"Loud\"/></VALUE_TABLE>");
+    const ZGenericValueLookup& lookup = *holder;
+    int value = 7;
+    EXPECT_TRUE(lookup.ZfindDSPValueForDisplayValue(-2.5, value));
+    EXPECT_EQ(value, 100);
+    EXPECT_TRUE(lookup.ZfindDSPValueForUIValue(1, value));
+    EXPECT_EQ(value, 200);
+    juce::String text;
+    EXPECT_TRUE(lookup.ZfindDisplayTextForDSPValue(200, text));
+    EXPECT_EQ(text, "Loud");
+    value = 7;
+    EXPECT_FALSE(lookup.ZfindDSPValueForDisplayValue(3.0, value));
+    EXPECT_EQ(value, 7); // a miss leaves the value alone
+}
