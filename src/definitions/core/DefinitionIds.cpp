@@ -16,6 +16,11 @@ void raiseTo(std::atomic<int>& mark, int id)
 }
 } // namespace
 
+bool zisLuaDriverID(int id)
+{
+    return id >= zfirstLuaDriverID && id <= zlastLuaDriverID;
+}
+
 bool zisUserLuaDriverID(int id)
 {
     return id >= zuserLuaDriverIDBase;

@@ -8,6 +8,12 @@ inline constexpr int zcustomProtocolIDBase = 2500000;
 // Official Lua drivers lie below this id, the user's own drivers at it and above.
 inline constexpr int zuserLuaDriverIDBase = 4500000;
 
+// Lua-driven devices (official and user drivers) have ids in this range; a downloaded or
+// installed driver file may define nothing outside it.
+inline constexpr int zfirstLuaDriverID = 4000000;
+inline constexpr int zlastLuaDriverID = 5999999;
+
+bool zisLuaDriverID(int id);
 bool zisUserLuaDriverID(int id);
 // Raises the highest user Lua driver id seen to the id when the id is larger.
 void znoteUserLuaDriverID(int id);
