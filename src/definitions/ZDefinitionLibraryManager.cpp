@@ -14,11 +14,21 @@ juce::Array<ZDefinitionLibraryManager::BuiltInCatalogue> ZDefinitionLibraryManag
     for (const auto& catalogue : std::initializer_list<BuiltInCatalogue>{
              {"KorvelIOConf_xml", ioLibraryKind},
              {"KorvelLinkConf_xml", linkLibraryKind},
+             {"KorvelDeviceModelComponentConf_xml", deviceModelLibraryKind},
              {"KorvelDeviceProcessorConf_xml", deviceProcessorLibraryKind},
              {"KorvelIOBoardConf_xml", ioBoardLibraryKind},
+             {"KorvelControlComponentConf_xml", controlLibraryKind},
              {"KorvelContainerConf_xml", containerLibraryKind},
              {"KorvelEditorConf_xml", editorLibraryKind},
+             {"KorvelMiniPanelConf_xml", miniPanelLibraryKind},
              {"KorvelDSPComponentConf_xml", dspLibraryKind},
+             {"KorvelCTLComponentConf_xml", ctlLibraryKind},
+             {"KorvelSystemComponentConf_xml", systemComponentLibraryKind},
+             {"KorvelOstrelDeviceComponentConf_xml", ostrelDeviceLibraryKind},
+             {"KorvelQuentaDeviceComponentConf_xml", quentaDeviceLibraryKind},
+             {"Korvel3rdPartyDeviceConf_xml", quentaDeviceLibraryKind},
+             {"Korvel3rdPartyControlComponentConf_xml", thirdPartyControlLibraryKind},
+             {"KorvelGenericControlComponentConf_xml", genericControlLibraryKind},
          })
         catalogues.add(catalogue);
     return catalogues;
@@ -50,6 +60,9 @@ bool ZDefinitionLibraryManager::zloadBuiltInCatalogues(const juce::Array<BuiltIn
 juce::Array<const ZObjectDefinitionLibrary*> ZDefinitionLibraryManager::zgetSearchOrder() const
 {
     return {&dspLibrary,
+            &quentaDeviceLibrary,
+            &ostrelDeviceLibrary,
+            &systemComponentLibrary,
             &controlLibrary,
             &thirdPartyControlLibrary,
             &genericControlLibrary,
@@ -57,6 +70,8 @@ juce::Array<const ZObjectDefinitionLibrary*> ZDefinitionLibraryManager::zgetSear
             &ioLibrary,
             &linkLibrary,
             &editorLibrary,
+            &miniPanelLibrary,
+            &deviceModelLibrary,
             &deviceProcessorLibrary,
             &ctlLibrary,
             &ioBoardLibrary};
@@ -83,6 +98,11 @@ ZObjectDefinition* ZDefinitionLibraryManager::ZgetDefinitionByName(const juce::S
     return nullptr;
 }
 
+ZDeviceModelDefinition* ZDefinitionLibraryManager::zgetDeviceModelDefinitionByBootID(std::uint16_t bootId) const
+{
+    return deviceModelLibrary.ZfindDefinitionByBootID(bootId);
+}
+
 juce::Array<int> ZDefinitionLibraryManager::zgetDefinitionIDList(int kindNumber) const
 {
     const auto* library = zgetLibrary(kindNumber);
@@ -102,6 +122,8 @@ const ZObjectDefinitionLibrary* ZDefinitionLibraryManager::zgetLibrary(int kindN
         return &ioLibrary;
     case linkLibraryKind:
         return &linkLibrary;
+    case deviceModelLibraryKind:
+        return &deviceModelLibrary;
     case deviceProcessorLibraryKind:
         return &deviceProcessorLibrary;
     case ioBoardLibraryKind:
@@ -112,10 +134,18 @@ const ZObjectDefinitionLibrary* ZDefinitionLibraryManager::zgetLibrary(int kindN
         return &containerLibrary;
     case editorLibraryKind:
         return &editorLibrary;
+    case miniPanelLibraryKind:
+        return &miniPanelLibrary;
     case dspLibraryKind:
         return &dspLibrary;
     case ctlLibraryKind:
         return &ctlLibrary;
+    case systemComponentLibraryKind:
+        return &systemComponentLibrary;
+    case ostrelDeviceLibraryKind:
+        return &ostrelDeviceLibrary;
+    case quentaDeviceLibraryKind:
+        return &quentaDeviceLibrary;
     case thirdPartyControlLibraryKind:
         return &thirdPartyControlLibrary;
     case genericControlLibraryKind:
@@ -129,13 +159,18 @@ void ZDefinitionLibraryManager::zclearAllLibraries()
 {
     ioLibrary.ZclearLibrary();
     linkLibrary.ZclearLibrary();
+    deviceModelLibrary.ZclearLibrary();
     deviceProcessorLibrary.ZclearLibrary();
     ioBoardLibrary.ZclearLibrary();
     controlLibrary.ZclearLibrary();
     containerLibrary.ZclearLibrary();
     editorLibrary.ZclearLibrary();
+    miniPanelLibrary.ZclearLibrary();
     dspLibrary.ZclearLibrary();
     ctlLibrary.ZclearLibrary();
+    systemComponentLibrary.ZclearLibrary();
+    ostrelDeviceLibrary.ZclearLibrary();
+    quentaDeviceLibrary.ZclearLibrary();
     thirdPartyControlLibrary.ZclearLibrary();
     genericControlLibrary.ZclearLibrary();
 }

@@ -4,11 +4,16 @@
 #include "definitions/catalogues/ZContainerDefinitionLibrary.h"
 #include "definitions/catalogues/ZControlDefinitionLibrary.h"
 #include "definitions/dsp/ZDSPDefinitionLibrary.h"
+#include "definitions/devices/ZDeviceModelDefinitionLibrary.h"
 #include "definitions/devices/ZDeviceProcessorDefinitionLibrary.h"
 #include "definitions/catalogues/ZEditorDefinitionLibrary.h"
 #include "definitions/devices/ZIOBoardDefinitionLibrary.h"
+#include "definitions/devices/ZOstrelDeviceDefinitionLibrary.h"
+#include "definitions/devices/ZQuentaDeviceDefinitionLibrary.h"
 #include "definitions/catalogues/ZIODefinitionLibrary.h"
 #include "definitions/catalogues/ZLinkDefinitionLibrary.h"
+#include "definitions/catalogues/ZMiniPanelDefinitionLibrary.h"
+#include "definitions/catalogues/ZSystemComponentDefinitionLibrary.h"
 
 // The one catalogue of the program: it owns the definition libraries, loads the built-in
 // catalogues at start-up and answers every lookup of a definition by id or by name. Made before the
@@ -22,13 +27,18 @@ public:
     {
         ioLibraryKind = 0,
         linkLibraryKind = 1,
+        deviceModelLibraryKind = 2,
         deviceProcessorLibraryKind = 3,
         ioBoardLibraryKind = 4,
         controlLibraryKind = 5,
         containerLibraryKind = 6,
         editorLibraryKind = 7,
+        miniPanelLibraryKind = 8,
         dspLibraryKind = 9,
         ctlLibraryKind = 10,
+        systemComponentLibraryKind = 11,
+        ostrelDeviceLibraryKind = 12,
+        quentaDeviceLibraryKind = 13,
         thirdPartyControlLibraryKind = 14,
         genericControlLibraryKind = 15
     };
@@ -55,6 +65,9 @@ public:
     ZObjectDefinition* ZgetDefinition(int id) const;
     ZObjectDefinition* ZgetDefinitionByName(const juce::String& name) const;
 
+    // The hardware family of a boot id, from the device model library's index; null when none.
+    ZDeviceModelDefinition* zgetDeviceModelDefinitionByBootID(std::uint16_t bootId) const;
+
     // The ids held by the library of a kind number; empty for a kind the manager does not hold.
     juce::Array<int> zgetDefinitionIDList(int kindNumber) const;
 
@@ -73,13 +86,18 @@ private:
     // In the order the catalogues are loaded.
     ZIODefinitionLibrary ioLibrary;
     ZLinkDefinitionLibrary linkLibrary;
+    ZDeviceModelDefinitionLibrary deviceModelLibrary;
     ZDeviceProcessorDefinitionLibrary deviceProcessorLibrary;
     ZIOBoardDefinitionLibrary ioBoardLibrary;
     ZControlDefinitionLibrary controlLibrary;
     ZContainerDefinitionLibrary containerLibrary;
     ZEditorDefinitionLibrary editorLibrary;
+    ZMiniPanelDefinitionLibrary miniPanelLibrary;
     ZDSPDefinitionLibrary dspLibrary;
     ZCTLDefinitionLibrary ctlLibrary;
+    ZSystemComponentDefinitionLibrary systemComponentLibrary;
+    ZOstrelDeviceDefinitionLibrary ostrelDeviceLibrary;
+    ZQuentaDeviceDefinitionLibrary quentaDeviceLibrary;
     ZControlDefinitionLibrary thirdPartyControlLibrary;
     ZControlDefinitionLibrary genericControlLibrary;
 

@@ -10,6 +10,9 @@
 #include "definitions/devices/ZIOBoardDefinition.h"
 #include "definitions/catalogues/ZIODefinition.h"
 #include "definitions/catalogues/ZLinkDefinition.h"
+#include "definitions/catalogues/ZControlDefinition.h"
+#include "definitions/catalogues/ZMiniPanelDefinition.h"
+#include "definitions/catalogues/ZSystemComponentDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,16 @@ bool isOfKind(const ZObjectDefinition* definition, int kindNumber)
         return dynamic_cast<const ZContainerDefinition*>(definition) != nullptr;
     case Manager::editorLibraryKind:
         return dynamic_cast<const ZEditorDefinition*>(definition) != nullptr;
+    case Manager::controlLibraryKind:
+    case Manager::thirdPartyControlLibraryKind:
+    case Manager::genericControlLibraryKind:
+        return dynamic_cast<const ZControlDefinition*>(definition) != nullptr;
+    case Manager::ctlLibraryKind:
+        return dynamic_cast<const ZDSPModuleDefinition*>(definition) != nullptr;
+    case Manager::miniPanelLibraryKind:
+        return dynamic_cast<const ZMiniPanelDefinition*>(definition) != nullptr;
+    case Manager::systemComponentLibraryKind:
+        return dynamic_cast<const ZSystemComponentDefinition*>(definition) != nullptr;
     default:
         return false;
     }
@@ -77,8 +90,10 @@ TEST_F(LoadedManager, EveryBuiltInCatalogueLoadsCleanly)
     EXPECT_TRUE(loadLines.isEmpty()) << loadLines.joinIntoString("\n");
     const std::pair<int, int> counts[] = {
         {Manager::ioLibraryKind, 26},     {Manager::linkLibraryKind, 22},           {Manager::containerLibraryKind, 45},
-        {Manager::editorLibraryKind, 23}, {Manager::deviceProcessorLibraryKind, 4}, {Manager::ioBoardLibraryKind, 8},
-        {Manager::dspLibraryKind, 35},
+        {Manager::editorLibraryKind, 23}, {Manager::deviceProcessorLibraryKind, 6}, {Manager::ioBoardLibraryKind, 8},
+        {Manager::dspLibraryKind, 35},    {Manager::controlLibraryKind, 40},        {Manager::thirdPartyControlLibraryKind, 4},
+        {Manager::genericControlLibraryKind, 7}, {Manager::ctlLibraryKind, 60},     {Manager::systemComponentLibraryKind, 22},
+        {Manager::miniPanelLibraryKind, 6},
     };
     for (const auto& [kind, count] : counts)
         EXPECT_EQ(manager.zgetDefinitionIDList(kind).size(), count) << kind;
@@ -114,7 +129,7 @@ TEST_F(LoadedManager, EveryFixedEntryResolvesByIdAndByName)
         }
         ++walked;
     }
-    EXPECT_EQ(walked, 116);
+    EXPECT_EQ(walked, 255);
 }
 
 // The authored catalogues hold together: every id they name resolves to the right kind, and every
@@ -297,6 +312,5 @@ TEST_F(LoadedManager, LookupOrderAndKinds)
 
     EXPECT_TRUE(manager.zgetDefinitionIDList(19).isEmpty());
     EXPECT_TRUE(manager.zgetDefinitionIDList(-1).isEmpty());
-    EXPECT_TRUE(manager.zgetDefinitionIDList(Manager::ctlLibraryKind).isEmpty());
     EXPECT_TRUE(manager.zgetDefinitionIDList(Manager::dspLibraryKind).contains(6));
 }

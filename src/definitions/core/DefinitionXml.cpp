@@ -82,3 +82,27 @@ juce::String zsubstituteEditionBrand(const juce::String& text)
         return "Tamsin";
     return text;
 }
+
+juce::StringArray zsplitDefinitionTokens(const juce::String& text)
+{
+    juce::StringArray tokens;
+    tokens.addTokens(text, " \t\r\n", "\"");
+    tokens.removeEmptyStrings(false);
+    for (auto& token : tokens)
+        token = token.removeCharacters("\"");
+    tokens.removeEmptyStrings(false);
+    return tokens;
+}
+
+std::uint16_t zreadDefinitionBootID(const juce::XmlElement& element, juce::StringRef attributeName)
+{
+    std::uint32_t value = 0;
+    const auto text = element.getStringAttribute(attributeName);
+    for (auto character = text.getCharPointer(); !character.isEmpty();)
+    {
+        const int digit = juce::CharacterFunctions::getHexDigitValue(character.getAndAdvance());
+        if (digit >= 0)
+            value = (value << 4) | static_cast<std::uint32_t>(digit);
+    }
+    return static_cast<std::uint16_t>(value & 0xFFFFu);
+}

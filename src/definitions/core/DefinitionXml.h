@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 // Small readers and writers shared by the definition kinds.
@@ -44,6 +45,15 @@ void zreadDefinitionChoiceFlags(const juce::XmlElement& element, const juce::Str
 // Writes one attribute as a blank, the name, "=", and the value in double quotes (the value as
 // given: callers escape texts); false when the stream refused it.
 bool zwriteDefinitionAttribute(juce::OutputStream& stream, const char* attributeName, const juce::String& value);
+
+// The tokens of a card list text: separated by blanks, tabs or line breaks, a double-quoted token
+// kept whole (its quotes dropped); empty tokens are not items.
+juce::StringArray zsplitDefinitionTokens(const juce::String& text);
+
+// A boot id written in hexadecimal ("0x4001", "4001", "40 01"): every hexadecimal digit shifts the
+// value four bits left and adds itself, any other character is skipped; cut to 16 bits. A missing
+// attribute gives 0.
+std::uint16_t zreadDefinitionBootID(const juce::XmlElement& element, juce::StringRef attributeName);
 
 // In the edition that sells the maker's products under another brand, catalogue texts naming the
 // maker exactly ("Korvel") name that brand ("Tamsin") instead.

@@ -3,7 +3,11 @@
 #include "definitions/core/DefinitionXml.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/logs/ZSystemLog.h"
+<<<<<<< HEAD
 #include "foundation/resources/ZNamedResource.h"
+=======
+#include "foundation/text/Hashes.h"
+>>>>>>> d20a
 #include "foundation/settings/ZSystemSettings.h"
 
 namespace
@@ -24,10 +28,7 @@ ZObjectDefinitionLibrary::~ZObjectDefinitionLibrary()
 
 juce::int64 ZObjectDefinitionLibrary::zhashName(const juce::String& name)
 {
-    juce::uint64 hash = 0;
-    for (auto character = name.getCharPointer(); !character.isEmpty();)
-        hash = hash * 101 + static_cast<juce::uint64>(character.getAndAdvance());
-    return static_cast<juce::int64>(hash);
+    return zhashText64(name);
 }
 
 void ZObjectDefinitionLibrary::ZclearLibrary()

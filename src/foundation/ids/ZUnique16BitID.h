@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/ids/ZUniqueIDRegistry.h"
+
+#include <cstdint>
+
+// 16-bit ids unique within one owner: a container numbers its children's COMP_ID with it.
+class ZUnique16BitID : public ZUniqueIDRegistry<std::uint16_t>
+{
+public:
+    ZUnique16BitID() : ZUniqueIDRegistry("ZUnique16BitID") {}
+};
