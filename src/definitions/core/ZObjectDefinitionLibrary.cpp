@@ -2,9 +2,12 @@
 
 #include "definitions/core/DefinitionXml.h"
 #include "foundation/files/XmlFileHeader.h"
-#include "foundation/resources/ZNamedResource.h"
 #include "foundation/logs/ZSystemLog.h"
+<<<<<<< HEAD
+#include "foundation/resources/ZNamedResource.h"
+=======
 #include "foundation/text/Hashes.h"
+>>>>>>> d20a
 #include "foundation/settings/ZSystemSettings.h"
 
 namespace
@@ -225,8 +228,10 @@ bool ZObjectDefinitionLibrary::zloadLibraryElements(const juce::XmlElement& root
 }
 
 bool ZObjectDefinitionLibrary::zaddLoadedDefinition(ZObjectDefinition* definition, const juce::XmlElement* element,
-                                                    const char* libraryClassName)
+                                                    const char* libraryClassName, ZObjectDefinition** taken)
 {
+    if (taken != nullptr)
+        *taken = nullptr;
     if (definition->ZloadXML(element) != 0)
     {
         const juce::ScopedWriteLock writing(lock);
@@ -234,6 +239,8 @@ bool ZObjectDefinitionLibrary::zaddLoadedDefinition(ZObjectDefinition* definitio
         // A refused duplicate id leaves the definition with nobody to own it.
         if (ZfindDefinition(definition->ZgetID()) != definition)
             delete definition;
+        else if (taken != nullptr)
+            *taken = definition;
         return true;
     }
 

@@ -50,9 +50,10 @@ public:
 
 protected:
     // Adds a freshly read definition, or logs the library's refusal and deletes it. A definition
-    // the library does not take (a duplicate id) is deleted too.
+    // the library does not take (a duplicate id) is deleted too. When given, taken is set to the
+    // definition when the library holds it afterwards, else to null.
     bool zaddLoadedDefinition(ZObjectDefinition* definition, const juce::XmlElement* element,
-                              const char* libraryClassName);
+                              const char* libraryClassName, ZObjectDefinition** taken = nullptr);
 
     const juce::ReadWriteLock& zgetLibraryLock() const { return lock; }
 

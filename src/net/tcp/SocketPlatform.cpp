@@ -1,0 +1,41 @@
+#include "net/tcp/SocketPlatform.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+
+int zsendOnSocketHandle(int handle, const void* data, juce::uint32 length)
+{
+    if (handle < 0)
+        return -1;
+    const auto count = ::send(handle, data, length, MSG_NOSIGNAL);
+    return count < 0 ? -1 : static_cast<int>(count);
+}
+
+int zreadSocketHandle(int handle, void* destination, int maxBytes)
+{
+    if (handle < 0)
+        return -1;
+    const auto count = ::recv(handle, destination, static_cast<size_t>(maxBytes), MSG_DONTWAIT);
+    if (count > 0)
+        return static_cast<int>(count);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return 0;
+    return -1;
+}
+
+void zshutdownSocketHandle(int handle)
+{
+    if (handle >= 0)
+        ::shutdown(handle, SHUT_RDWR);
+}
+
+bool zhasPeerClosed(int handle)
+{
+    if (handle < 0)
+        return true;
+    pollfd probe{handle, POLLRDHUP, 0};
+    if (::poll(&probe, 1, 0) <= 0)
+        return false;
+    return (probe.revents & (POLLHUP | POLLERR | POLLRDHUP | POLLNVAL)) != 0;
+}
