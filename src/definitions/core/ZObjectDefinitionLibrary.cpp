@@ -3,11 +3,8 @@
 #include "definitions/core/DefinitionXml.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/logs/ZSystemLog.h"
-<<<<<<< HEAD
 #include "foundation/resources/ZNamedResource.h"
-=======
 #include "foundation/text/Hashes.h"
->>>>>>> d20a
 #include "foundation/settings/ZSystemSettings.h"
 
 namespace
