@@ -3,12 +3,9 @@
 #include "definitions/core/DefinitionXml.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/logs/ZSystemLog.h"
-<<<<<<< HEAD
 #include "foundation/resources/ZNamedResource.h"
-=======
-#include "foundation/text/Hashes.h"
->>>>>>> d20a
 #include "foundation/settings/ZSystemSettings.h"
+#include "foundation/text/Hashes.h"
 
 namespace
 {
