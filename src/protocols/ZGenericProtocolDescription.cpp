@@ -13,13 +13,6 @@ bool readFlag(const juce::XmlElement& element, const char* name)
     return element.getStringAttribute(name) == "TRUE";
 }
 
-template <typename Value> void deleteValues(juce::HashMap<int, Value*>& map)
-{
-    for (typename juce::HashMap<int, Value*>::Iterator it(map); it.next();)
-        delete it.getValue();
-    map.clear();
-}
-
 bool writeOutMessages(juce::OutputStream& stream, const char* tag,
                       const juce::Array<ZGenericProtocolDescription::OutMessage>& list)
 {
@@ -56,13 +49,13 @@ void ZGenericProtocolDescription::Zclear()
 {
     keyParameters.clear();
     deviceParameters.clear();
-    deleteValues(messages);
+    messages.clear();
     processMessageIds.clear();
     tcpStartMessages.clear();
     tcpPeriodicMessages.clear();
     udpPeriodicMessages.clear();
-    deleteValues(valueTables);
-    deleteValues(stringTables);
+    valueTables.clear();
+    stringTables.clear();
 }
 
 void ZGenericProtocolDescription::ZloadXML(const juce::XmlElement* element)
@@ -115,13 +108,13 @@ void ZGenericProtocolDescription::zreadChildren(const juce::XmlElement& element)
         auto table = std::make_unique<ZGenericValueTable>();
         table->ZloadXML(*child);
         const int tableId = table->ZgetTableID();
-        if (tableId < 0 || valueTables.contains(tableId))
+        if (tableId < 0 || valueTables.count(tableId) != 0)
         {
             zwriteSystemLog(ZLOG_ERROR, "ZGenericProtocolDescription->ZloadXML: Duplicate value lookup table ID :" +
                                             juce::String(tableId));
             continue;
         }
-        valueTables.set(tableId, table.release());
+        valueTables[tableId] = std::move(table);
     }
     for (auto* child : element.getChildIterator())
     {
@@ -130,31 +123,31 @@ void ZGenericProtocolDescription::zreadChildren(const juce::XmlElement& element)
         auto table = std::make_unique<ZGenericStringToValueTable>();
         table->ZloadXML(*child);
         const int tableId = table->ZgetTableID();
-        if (tableId < 0 || stringTables.contains(tableId))
+        if (tableId < 0 || stringTables.count(tableId) != 0)
         {
             zwriteSystemLog(ZLOG_ERROR, "ZGenericProtocolDescription->ZloadXML: Duplicate string lookup table ID :" +
                                             juce::String(tableId));
             continue;
         }
-        stringTables.set(tableId, table.release());
+        stringTables[tableId] = std::move(table);
     }
     for (auto* child : element.getChildIterator())
     {
         if (!zhasTag(*child, "MSG"))
             continue;
         const int messageId = child->getIntAttribute("ID", 0);
-        if (messageId < 1 || messages.contains(messageId))
+        if (messageId < 1 || messages.count(messageId) != 0)
         {
             zwriteSystemLog(ZLOG_ERROR,
                             "ZGenericProtocolDescription->ZloadXML: Duplicate message ID :" + juce::String(messageId));
             continue;
         }
-        messages.set(messageId, new juce::XmlElement(*child));
+        messages[messageId] = std::make_unique<juce::XmlElement>(*child);
     }
 
     for (const auto& token :
          juce::StringArray::fromTokens(element.getStringAttribute("PROCESS_MESSAGE_ID_LIST"), " \n\r\t", ""))
-        if (token.isNotEmpty() && messages.contains(token.getIntValue()))
+        if (token.isNotEmpty() && messages.count(token.getIntValue()) != 0)
             processMessageIds.add(token.getIntValue());
 
     zreadOutMessages(element, "TCP_START_MESSAGE", tcpStartMessages);
@@ -212,9 +205,9 @@ bool ZGenericProtocolDescription::zwriteAttributes(juce::OutputStream& stream) c
 
     // Made afresh from the incoming messages, whatever the held list says.
     juce::StringArray incoming;
-    for (juce::HashMap<int, juce::XmlElement*>::Iterator it(messages); it.next();)
-        if (it.getValue()->getIntAttribute("IN_OUT", 0) == 1)
-            incoming.add(juce::String(it.getKey()));
+    for (const auto& [messageId, message] : messages)
+        if (message->getIntAttribute("IN_OUT", 0) == 1)
+            incoming.add(juce::String(messageId));
     if (!incoming.isEmpty() && !zwriteAttribute(stream, "PROCESS_MESSAGE_ID_LIST", incoming.joinIntoString(" ")))
         return false;
     return !qvSpecialHandle || zwriteAttribute(stream, "QV_SPECIAL_HANDLE", "TRUE");
@@ -232,14 +225,14 @@ bool ZGenericProtocolDescription::zwriteChildren(juce::OutputStream& stream) con
     for (auto* parameter : deviceParameters)
         if (!parameter->ZsaveXML(stream, "DEVICE_PARAM_ID"))
             return false;
-    for (juce::HashMap<int, ZGenericValueTable*>::Iterator it(valueTables); it.next();)
-        if (!it.getValue()->ZsaveXML(stream))
+    for (const auto& entry : valueTables)
+        if (!entry.second->ZsaveXML(stream))
             return false;
-    for (juce::HashMap<int, ZGenericStringToValueTable*>::Iterator it(stringTables); it.next();)
-        if (!it.getValue()->ZsaveXML(stream))
+    for (const auto& entry : stringTables)
+        if (!entry.second->ZsaveXML(stream))
             return false;
-    for (juce::HashMap<int, juce::XmlElement*>::Iterator it(messages); it.next();)
-        if (!zwriteKeptElement(stream, *it.getValue()))
+    for (const auto& entry : messages)
+        if (!zwriteKeptElement(stream, *entry.second))
             return false;
     return true;
 }
@@ -269,25 +262,25 @@ void ZGenericProtocolDescription::ZcopyTo(ZGenericProtocolDescription* other) co
         parameter->ZcopyTo(other->keyParameters.add(new ZGenericParameterDefinition()));
     for (auto* parameter : deviceParameters)
         parameter->ZcopyTo(other->deviceParameters.add(new ZGenericParameterDefinition()));
-    for (juce::HashMap<int, juce::XmlElement*>::Iterator it(messages); it.next();)
-        other->messages.set(it.getKey(), new juce::XmlElement(*it.getValue()));
+    for (const auto& [messageId, message] : messages)
+        other->messages[messageId] = std::make_unique<juce::XmlElement>(*message);
     for (int messageId : processMessageIds)
-        if (other->messages.contains(messageId))
+        if (other->messages.count(messageId) != 0)
             other->processMessageIds.add(messageId);
     other->tcpStartMessages = tcpStartMessages;
     other->tcpPeriodicMessages = tcpPeriodicMessages;
     other->udpPeriodicMessages = udpPeriodicMessages;
     // Full copies, entries included: a copied protocol keeps its enumerated values.
-    for (juce::HashMap<int, ZGenericValueTable*>::Iterator it(valueTables); it.next();)
+    for (const auto& [tableId, table] : valueTables)
     {
-        auto* table = new ZGenericValueTable();
-        it.getValue()->ZcopyTo(*table);
-        other->valueTables.set(it.getKey(), table);
+        auto copy = std::make_unique<ZGenericValueTable>();
+        table->ZcopyTo(*copy);
+        other->valueTables[tableId] = std::move(copy);
     }
-    for (juce::HashMap<int, ZGenericStringToValueTable*>::Iterator it(stringTables); it.next();)
+    for (const auto& [tableId, table] : stringTables)
     {
-        auto* table = new ZGenericStringToValueTable();
-        it.getValue()->ZcopyTo(*table);
-        other->stringTables.set(it.getKey(), table);
+        auto copy = std::make_unique<ZGenericStringToValueTable>();
+        table->ZcopyTo(*copy);
+        other->stringTables[tableId] = std::move(copy);
     }
 }

@@ -7,6 +7,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <map>
+#include <memory>
+
 // The description of one user-defined byte protocol, held by value by its protocol definition: how
 // the device is reached (TCP or UDP, ports), how received bytes are cut into frames, and the
 // protocol's parameters, messages, start and periodic messages and lookup tables, read from the
@@ -78,22 +81,30 @@ public:
     // The parameter at a position, or null.
     const ZGenericParameterDefinition* ZgetKeyParameter(int index) const { return keyParameters[index]; }
     const ZGenericParameterDefinition* ZgetDeviceParameter(int index) const { return deviceParameters[index]; }
-    int ZgetNumMessages() const { return messages.size(); }
+    int ZgetNumMessages() const { return static_cast<int>(messages.size()); }
     // The MSG element of a message id, or null.
-    const juce::XmlElement* ZgetMessage(int messageId) const { return messages[messageId]; }
+    const juce::XmlElement* ZgetMessage(int messageId) const { return zfind(messages, messageId); }
     // The ids of the messages a receiving connection tries, in order.
     const juce::Array<int>& ZgetProcessMessageIds() const { return processMessageIds; }
     const juce::Array<OutMessage>& ZgetTCPStartMessages() const { return tcpStartMessages; }
     const juce::Array<OutMessage>& ZgetTCPPeriodicMessages() const { return tcpPeriodicMessages; }
     const juce::Array<OutMessage>& ZgetUDPPeriodicMessages() const { return udpPeriodicMessages; }
 
-    int ZgetNumValueTables() const { return valueTables.size(); }
-    int ZgetNumStringTables() const { return stringTables.size(); }
+    int ZgetNumValueTables() const { return static_cast<int>(valueTables.size()); }
+    int ZgetNumStringTables() const { return static_cast<int>(stringTables.size()); }
     // The table of a TABLE_ID, or null.
-    const ZGenericValueTable* ZgetValueTable(int tableId) const { return valueTables[tableId]; }
-    const ZGenericStringToValueTable* ZgetStringTable(int tableId) const { return stringTables[tableId]; }
+    const ZGenericValueTable* ZgetValueTable(int tableId) const { return zfind(valueTables, tableId); }
+    const ZGenericStringToValueTable* ZgetStringTable(int tableId) const { return zfind(stringTables, tableId); }
 
 private:
+    // Maps keyed by id are written in ascending id order, so a copy writes what its source does.
+    template <typename Value> using IdMap = std::map<int, std::unique_ptr<Value>>;
+    template <typename Value> static const Value* zfind(const IdMap<Value>& map, int id)
+    {
+        const auto found = map.find(id);
+        return found == map.end() ? nullptr : found->second.get();
+    }
+
     bool zreadSettings(const juce::XmlElement& element);
     void zreadChildren(const juce::XmlElement& element);
     void zreadOutMessages(const juce::XmlElement& element, const char* tag, juce::Array<OutMessage>& list);
@@ -116,13 +127,13 @@ private:
 
     juce::OwnedArray<ZGenericParameterDefinition> keyParameters;
     juce::OwnedArray<ZGenericParameterDefinition> deviceParameters;
-    juce::HashMap<int, juce::XmlElement*> messages{101}; // owned
+    IdMap<juce::XmlElement> messages;
     juce::Array<int> processMessageIds;
     juce::Array<OutMessage> tcpStartMessages;
     juce::Array<OutMessage> tcpPeriodicMessages;
     juce::Array<OutMessage> udpPeriodicMessages;
-    juce::HashMap<int, ZGenericValueTable*> valueTables{101};          // owned
-    juce::HashMap<int, ZGenericStringToValueTable*> stringTables{101}; // owned
+    IdMap<ZGenericValueTable> valueTables;
+    IdMap<ZGenericStringToValueTable> stringTables;
 
     JUCE_DECLARE_NON_COPYABLE(ZGenericProtocolDescription)
 };

@@ -15,10 +15,10 @@ juce::int32 ZGenericStringToValueTable::zhashText(const juce::String& text)
 bool ZGenericStringToValueTable::ZaddEntry(const juce::String& text, int value)
 {
     const auto hash = zhashText(text);
-    if (valueByTextHash.count(hash) != 0 || textByValue.contains(value))
+    if (valueByTextHash.count(hash) != 0 || textByValue.count(value) != 0)
         return false;
     valueByTextHash[hash] = value;
-    textByValue.set(value, text);
+    textByValue[value] = text;
     return true;
 }
 
@@ -46,9 +46,9 @@ bool ZGenericStringToValueTable::ZsaveXML(juce::OutputStream& stream) const
     if (!zwriteStartTag(stream, "STRING_TO_INT_TABLE") || !zwriteAttribute(stream, "TABLE_ID", tableId) ||
         !zwriteStringToStream(">", stream))
         return false;
-    for (juce::HashMap<int, juce::String>::Iterator it(textByValue); it.next();)
-        if (!zwriteStartTag(stream, "ENTRY") || !zwriteAttribute(stream, "DSP_STR", it.getValue()) ||
-            !zwriteAttribute(stream, "DSP_INT", it.getKey()) || !zwriteStringToStream(">", stream) ||
+    for (const auto& [value, text] : textByValue)
+        if (!zwriteStartTag(stream, "ENTRY") || !zwriteAttribute(stream, "DSP_STR", text) ||
+            !zwriteAttribute(stream, "DSP_INT", value) || !zwriteStringToStream(">", stream) ||
             !zwriteEndTag(stream, "ENTRY", false))
             return false;
     return zwriteEndTag(stream, "STRING_TO_INT_TABLE", true);
@@ -60,9 +60,7 @@ void ZGenericStringToValueTable::ZcopyTo(ZGenericStringToValueTable& other) cons
         return;
     other.tableId = tableId;
     other.valueByTextHash = valueByTextHash;
-    other.textByValue.clear();
-    for (juce::HashMap<int, juce::String>::Iterator it(textByValue); it.next();)
-        other.textByValue.set(it.getKey(), it.getValue());
+    other.textByValue = textByValue;
 }
 
 bool ZGenericStringToValueTable::ZfindValueForText(const juce::String& text, int& value) const
@@ -76,8 +74,9 @@ bool ZGenericStringToValueTable::ZfindValueForText(const juce::String& text, int
 
 bool ZGenericStringToValueTable::ZfindTextForValue(int value, juce::String& text) const
 {
-    if (!textByValue.contains(value))
+    const auto found = textByValue.find(value);
+    if (found == textByValue.end())
         return false;
-    text = textByValue[value];
+    text = found->second;
     return true;
 }

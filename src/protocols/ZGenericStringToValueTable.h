@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <map>
 #include <unordered_map>
 
 // A string-to-value table of a user-defined protocol (STRING_TO_INT_TABLE): the texts a device
@@ -20,7 +21,7 @@ public:
 
     int ZgetTableID() const { return tableId; }
     void ZsetTableID(int newId) { tableId = newId; }
-    int ZgetNumEntries() const { return textByValue.size(); }
+    int ZgetNumEntries() const { return static_cast<int>(textByValue.size()); }
 
     // The lookups by text (through its hash: texts of one hash count as the same) and by integer.
     bool ZfindValueForText(const juce::String& text, int& value) const;
@@ -33,5 +34,5 @@ private:
 
     int tableId = -1;
     std::unordered_map<juce::int32, int> valueByTextHash;
-    juce::HashMap<int, juce::String> textByValue{101};
+    std::map<int, juce::String> textByValue; // written in ascending integer order
 };

@@ -52,7 +52,7 @@ bool ZGenericValueTable::ZloadXML(const juce::XmlElement& element)
 void ZGenericValueTable::zaddEntry(const Entry& entry, bool logDuplicate)
 {
     entries.push_back(entry);
-    if (uiByDsp.contains(entry.dsp))
+    if (uiByDsp.count(entry.dsp) != 0)
     {
         if (logDuplicate)
             zwriteSystemLog(ZLOG_ERROR,
@@ -60,8 +60,8 @@ void ZGenericValueTable::zaddEntry(const Entry& entry, bool logDuplicate)
     }
     else
     {
-        uiByDsp.set(entry.dsp, entry.ui);
-        textByDsp.set(entry.dsp, entry.text);
+        uiByDsp[entry.dsp] = entry.ui;
+        textByDsp[entry.dsp] = entry.text;
     }
     dspByUi.emplace(entry.ui, entry.dsp);
     const double displayValue = entry.text.getDoubleValue();
@@ -78,10 +78,10 @@ bool ZGenericValueTable::ZsaveXML(juce::OutputStream& stream) const
         return false;
     if (!zwriteStringToStream(">", stream))
         return false;
-    for (juce::HashMap<int, int>::Iterator it(uiByDsp); it.next();)
+    for (const auto& [dsp, ui] : uiByDsp)
     {
-        if (!zwriteStartTag(stream, "ENTRY") || !zwriteAttribute(stream, "DSP", it.getKey()) ||
-            !zwriteAttribute(stream, "UI", it.getValue()) || !zwriteAttribute(stream, "DS", textByDsp[it.getKey()]) ||
+        if (!zwriteStartTag(stream, "ENTRY") || !zwriteAttribute(stream, "DSP", dsp) ||
+            !zwriteAttribute(stream, "UI", ui) || !zwriteAttribute(stream, "DS", textByDsp.at(dsp)) ||
             !zwriteStringToStream(">", stream) || !zwriteEndTag(stream, "ENTRY", false))
             return false;
     }
@@ -111,17 +111,19 @@ bool ZGenericValueTable::ZfindDSPValueForUIValue(int uiValue, int& dspValue) con
 
 bool ZGenericValueTable::ZfindUIValueForDSPValue(int dspValue, int& uiValue) const
 {
-    if (!uiByDsp.contains(dspValue))
+    const auto found = uiByDsp.find(dspValue);
+    if (found == uiByDsp.end())
         return false;
-    uiValue = uiByDsp[dspValue];
+    uiValue = found->second;
     return true;
 }
 
 bool ZGenericValueTable::ZfindDisplayTextForDSPValue(int dspValue, juce::String& text) const
 {
-    if (!textByDsp.contains(dspValue))
+    const auto found = textByDsp.find(dspValue);
+    if (found == textByDsp.end())
         return false;
-    text = textByDsp[dspValue];
+    text = found->second;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -52,8 +53,9 @@ private:
     int tableId = -1;
     int numDecimals = 0;
     std::vector<Entry> entries; // as read, for copies
-    juce::HashMap<int, int> uiByDsp{101};
-    juce::HashMap<int, juce::String> textByDsp{101};
+    // Written in ascending raw value order.
+    std::map<int, int> uiByDsp;
+    std::map<int, juce::String> textByDsp;
     std::unordered_map<int, int> dspByUi;
     std::array<std::unordered_map<juce::int64, int>, maxDecimals + 1> uiByPrecision;
 };

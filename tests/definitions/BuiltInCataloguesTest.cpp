@@ -1,3 +1,4 @@
+#include "DefinitionTestSupport.h"
 #include "support/ZLogCapture.h"
 
 #include "definitions/ZDefinitionLibraryManager.h"
@@ -26,7 +27,7 @@ protected:
         manager.zclearAllLibraries();
         ZLogCapture log(2);
         loaded = manager.zloadBuiltInCatalogues();
-        loadLines = log.zmessages();
+        loadLines = zwithoutMissingUserCatalogueLines(log.zmessages());
     }
     void TearDown() override { manager.zclearAllLibraries(); }
 
@@ -45,8 +46,8 @@ protected:
 
     bool isCard(const juce::String& name)
     {
-        return dynamic_cast<ZIOBoardDefinition*>(manager.zgetLibrary(Manager::ioBoardLibraryKind)->ZfindDefinitionByName(name)) !=
-               nullptr;
+        return dynamic_cast<ZIOBoardDefinition*>(
+                   manager.zgetLibrary(Manager::ioBoardLibraryKind)->ZfindDefinitionByName(name)) != nullptr;
     }
 
     Manager& manager = Manager::zgetInstance();

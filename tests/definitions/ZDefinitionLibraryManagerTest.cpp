@@ -1,18 +1,18 @@
 #include "DefinitionTestSupport.h"
 #include "support/ZLogCapture.h"
 
-#include "definitions/catalogues/ZContainerDefinition.h"
-#include "definitions/dsp/ZDSPModuleDefinition.h"
-#include "definitions/dsp/ZDSPParameterDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "definitions/devices/ZDeviceProcessorDefinition.h"
+#include "definitions/catalogues/ZContainerDefinition.h"
+#include "definitions/catalogues/ZControlDefinition.h"
 #include "definitions/catalogues/ZEditorDefinition.h"
-#include "definitions/devices/ZIOBoardDefinition.h"
 #include "definitions/catalogues/ZIODefinition.h"
 #include "definitions/catalogues/ZLinkDefinition.h"
-#include "definitions/catalogues/ZControlDefinition.h"
 #include "definitions/catalogues/ZMiniPanelDefinition.h"
 #include "definitions/catalogues/ZSystemComponentDefinition.h"
+#include "definitions/devices/ZDeviceProcessorDefinition.h"
+#include "definitions/devices/ZIOBoardDefinition.h"
+#include "definitions/dsp/ZDSPModuleDefinition.h"
+#include "definitions/dsp/ZDSPParameterDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         manager.zclearAllLibraries();
         ZLogCapture log(2);
         loaded = manager.zloadBuiltInCatalogues();
-        loadLines = log.zmessages();
+        loadLines = zwithoutMissingUserCatalogueLines(log.zmessages());
     }
     void TearDown() override { manager.zclearAllLibraries(); }
 
@@ -89,10 +89,18 @@ TEST_F(LoadedManager, EveryBuiltInCatalogueLoadsCleanly)
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(loadLines.isEmpty()) << loadLines.joinIntoString("\n");
     const std::pair<int, int> counts[] = {
-        {Manager::ioLibraryKind, 26},     {Manager::linkLibraryKind, 22},           {Manager::containerLibraryKind, 45},
-        {Manager::editorLibraryKind, 23}, {Manager::deviceProcessorLibraryKind, 6}, {Manager::ioBoardLibraryKind, 8},
-        {Manager::dspLibraryKind, 35},    {Manager::controlLibraryKind, 40},        {Manager::thirdPartyControlLibraryKind, 4},
-        {Manager::genericControlLibraryKind, 7}, {Manager::ctlLibraryKind, 60},     {Manager::systemComponentLibraryKind, 22},
+        {Manager::ioLibraryKind, 26},
+        {Manager::linkLibraryKind, 22},
+        {Manager::containerLibraryKind, 45},
+        {Manager::editorLibraryKind, 23},
+        {Manager::deviceProcessorLibraryKind, 6},
+        {Manager::ioBoardLibraryKind, 8},
+        {Manager::dspLibraryKind, 35},
+        {Manager::controlLibraryKind, 40},
+        {Manager::thirdPartyControlLibraryKind, 4},
+        {Manager::genericControlLibraryKind, 7},
+        {Manager::ctlLibraryKind, 60},
+        {Manager::systemComponentLibraryKind, 22},
         {Manager::miniPanelLibraryKind, 6},
     };
     for (const auto& [kind, count] : counts)

@@ -196,3 +196,18 @@ TEST(ZGenericProtocolDescription, AnswersTheFramingTheTransportsRead)
     EXPECT_EQ(bytes(framing.ZgetStopBytes()), "0304");
     EXPECT_EQ(framing.ZgetUDPServerPort(), 0);
 }
+
+TEST(ZGenericProtocolDescription, ACopyWritesTheSameBytesWhateverTheIds)
+{
+    auto source = describe("<DEFINITION><MSG ID=\"203\"/><MSG ID=\"102\" IN_OUT=\"1\"/><MSG ID=\"1\" IN_OUT=\"1\"/>"
+                           "<STRING_TO_INT_TABLE TABLE_ID=\"0\"><ENTRY DSP_STR=\"b\" DSP_INT=\"102\"/>"
+                           "<ENTRY DSP_STR=\"a\" DSP_INT=\"1\"/></STRING_TO_INT_TABLE>"
+                           "<VALUE_TABLE TABLE_ID=\"101\"><ENTRY DSP=\"102\"/><ENTRY DSP=\"1\" UI=\"1\"/></VALUE_TABLE>"
+                           "<VALUE_TABLE TABLE_ID=\"0\"/></DEFINITION>");
+    ZGenericProtocolDescription copy;
+    source->ZcopyTo(&copy);
+    const auto text = written(*source);
+    EXPECT_EQ(written(copy), text);
+    EXPECT_TRUE(text.contains("PROCESS_MESSAGE_ID_LIST=\"1 102\"")) << text;
+    EXPECT_LT(text.indexOf("<MSG ID=\"1\""), text.indexOf("<MSG ID=\"203\""));
+}

@@ -4,8 +4,8 @@
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/resources/ZNamedResource.h"
-#include "foundation/text/Hashes.h"
 #include "foundation/settings/ZSystemSettings.h"
+#include "foundation/text/Hashes.h"
 
 namespace
 {

@@ -89,9 +89,8 @@ bool ZLuaDeviceDriverDefinition::ZsaveXMLAttribute(juce::OutputStream& stream)
             return false;
     if (custom && !zwriteDefinitionAttribute(stream, "CUSTOM", "TRUE"))
         return false;
-    if (luaScript.isNotEmpty() &&
-        (!zwriteStringToStream(" \n", stream) ||
-         !zwriteStringToStream("LUA_SCRIPT=\"" + zescapeXMLString(luaScript) + "\"", stream)))
+    if (luaScript.isNotEmpty() && (!zwriteStringToStream(" \n", stream) ||
+                                   !zwriteStringToStream("LUA_SCRIPT=\"" + zescapeXMLString(luaScript) + "\"", stream)))
         return false;
     if (!zwriteStringToStream("\n>", stream))
         return false;
@@ -213,7 +212,8 @@ void ZLuaDeviceDriverDefinition::ZfillDefaultParameterValues(ZDeviceGenericParam
         {
             if (text.isEmpty())
             {
-                list.ZaddUInt8(0);
+                const juce::uint8 zero = 0;
+                list.ZaddBytes(&zero, 1);
                 break;
             }
             juce::MemoryBlock bytes;

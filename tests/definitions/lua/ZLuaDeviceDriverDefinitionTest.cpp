@@ -78,7 +78,8 @@ TEST_F(LuaDrivers, ANewDriverStartsAsAUserDriverWithUniqueTexts)
     EXPECT_EQ(first.ZgetCreationDate(), first.ZgetModificationDate());
     EXPECT_EQ(first.ZgetCreationDate().length(), 19);
     for (const char* callback :
-         {"LuaDriverInitialization(id, ip, deviceParamTable)", "LuaTCPServerConnectionCreatedCallback(serverId, connectionId)",
+         {"LuaDriverInitialization(id, ip, deviceParamTable)",
+          "LuaTCPServerConnectionCreatedCallback(serverId, connectionId)",
           "LuaTCPServerConnectionClosedCallback(serverId, connectionId)",
           "LuaTCPServerMessageReceivedCallback(serverId, connectionId, receivedData)",
           "LuaTCPClientMessageReceivedCallback(clientId, receivedData)",
@@ -160,10 +161,10 @@ TEST_F(LuaDrivers, TheSignatureIndexFindsLiveUserDriversOnly)
 {
     const auto add = [this](int id, const char* signature)
     {
-        library.zloadComponentDefinition(
-            zparseElement("<DEFINITION ID=\"" + juce::String(id) + "\" NAME=\"D" + juce::String(id) + "\" DESC=\"D" +
-                          juce::String(id) + "\" SIGN=\"" + signature + "\"/>")
-                .get());
+        library.zloadComponentDefinition(zparseElement("<DEFINITION ID=\"" + juce::String(id) + "\" NAME=\"D" +
+                                                       juce::String(id) + "\" DESC=\"D" + juce::String(id) +
+                                                       "\" SIGN=\"" + signature + "\"/>")
+                                             .get());
     };
     add(4499999, "official");
     add(4500001, "user");
