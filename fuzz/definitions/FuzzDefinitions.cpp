@@ -16,12 +16,21 @@ using Manager = ZDefinitionLibraryManager;
 
 // The library kinds read as user catalogues, in the order of the first byte (0 onward).
 constexpr int libraryKinds[] = {
-    Manager::ioLibraryKind,      Manager::linkLibraryKind,    Manager::deviceProcessorLibraryKind,
-    Manager::ioBoardLibraryKind, Manager::controlLibraryKind, Manager::containerLibraryKind,
-    Manager::editorLibraryKind,  Manager::dspLibraryKind,     Manager::ctlLibraryKind,
-    Manager::deviceModelLibraryKind,       Manager::miniPanelLibraryKind,
-    Manager::systemComponentLibraryKind,   Manager::ostrelDeviceLibraryKind,
-    Manager::quentaDeviceLibraryKind,      Manager::thirdPartyControlLibraryKind,
+    Manager::ioLibraryKind,
+    Manager::linkLibraryKind,
+    Manager::deviceProcessorLibraryKind,
+    Manager::ioBoardLibraryKind,
+    Manager::controlLibraryKind,
+    Manager::containerLibraryKind,
+    Manager::editorLibraryKind,
+    Manager::dspLibraryKind,
+    Manager::ctlLibraryKind,
+    Manager::deviceModelLibraryKind,
+    Manager::miniPanelLibraryKind,
+    Manager::systemComponentLibraryKind,
+    Manager::ostrelDeviceLibraryKind,
+    Manager::quentaDeviceLibraryKind,
+    Manager::thirdPartyControlLibraryKind,
     Manager::genericControlLibraryKind,
 };
 // After the catalogues: a Lua driver file's device entries (16).
@@ -46,7 +55,8 @@ void readUserCatalogue(const ZFuzzInput& input)
 void installLuaDriverDevices(const ZFuzzInput& input)
 {
     auto& manager = Manager::zgetInstance();
-    auto* devices = dynamic_cast<ZQuentaDeviceDefinitionLibrary*>(manager.zgetLibrary(Manager::quentaDeviceLibraryKind));
+    auto* devices =
+        dynamic_cast<ZQuentaDeviceDefinitionLibrary*>(manager.zgetLibrary(Manager::quentaDeviceLibraryKind));
     const auto path = input.zwriteFile("Lua_4500001.xml").getFullPathName();
     // Twice: the second install re-reads the entries of the first in place.
     devices->ZinstallLuaDriverDeviceXML(path);

@@ -750,7 +750,8 @@ void defineCatalogueDevice()
         return true;
     }();
     juce::ignoreUnused(registered);
-    auto* library = ZDefinitionLibraryManager::zgetInstance().zgetLibrary(ZDefinitionLibraryManager::quentaDeviceLibraryKind);
+    auto* library =
+        ZDefinitionLibraryManager::zgetInstance().zgetLibrary(ZDefinitionLibraryManager::quentaDeviceLibraryKind);
     library->ZremoveDefinitionByID(catalogueDeviceID);
     const auto element = juce::parseXML(
         "<DEFINITION ID=\"7100070\" NAME=\"TEST_CATALOGUE_DEVICE\" PROCESSOR=\"\" IOCARD_CONFIGURABLE=\"TRUE\" "

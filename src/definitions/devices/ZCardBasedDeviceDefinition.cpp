@@ -59,8 +59,7 @@ void appendNoCard(ZCardBasedDeviceDefinition::CardChoices& choices)
     choices.labels.add(noCardLabel);
 }
 
-template <typename Item, std::size_t N>
-const Item& itemOrEmpty(const std::array<Item, N>& items, int index)
+template <typename Item, std::size_t N> const Item& itemOrEmpty(const std::array<Item, N>& items, int index)
 {
     static const Item empty{};
     return index >= 0 && index < static_cast<int>(N) ? items[static_cast<std::size_t>(index)] : empty;
@@ -85,8 +84,8 @@ int ZCardBasedDeviceDefinition::ZloadXML(const juce::XmlElement* element)
         auto& fixedCard = fixedCards[static_cast<std::size_t>(slot)];
         fixedCard = element->getStringAttribute("IOCARD_" + juce::String(slot));
         auto& perSlotTypes = slotTypesPerSlot[static_cast<std::size_t>(slot)];
-        perSlotTypes = fixedCard.isEmpty() ? element->getStringAttribute("SLOT_TYPE_" + juce::String(slot))
-                                           : juce::String();
+        perSlotTypes =
+            fixedCard.isEmpty() ? element->getStringAttribute("SLOT_TYPE_" + juce::String(slot)) : juce::String();
         auto tokens = commonTokens;
         tokens.addArray(zsplitDefinitionTokens(perSlotTypes));
 
@@ -162,7 +161,8 @@ bool ZCardBasedDeviceDefinition::ZsaveXMLAttribute(juce::OutputStream& stream)
     { return !isSet || zwriteDefinitionAttribute(stream, name, "TRUE"); };
 
     return ZManufacturerDefinition::ZsaveXMLAttribute(stream) && writeText("MASTER_IO_CARD", masterIOCard) &&
-           zwriteDefinitionAttribute(stream, "BOOT_ID", juce::String::formatted("0x%04x", static_cast<unsigned>(bootId))) &&
+           zwriteDefinitionAttribute(stream, "BOOT_ID",
+                                     juce::String::formatted("0x%04x", static_cast<unsigned>(bootId))) &&
            writeText("PHYSICAL_MODEL", physicalModel) && writeText("BASE_NAME", baseName) &&
            writeFlag("CONF_MAP", confMap) && writeFlag("CTL_MAP", ctlMap) &&
            zwriteDefinitionAttribute(stream, "CTL_DRIVER_TYPE", juce::String(ctlDriverType)) &&
@@ -229,7 +229,7 @@ const juce::String& ZCardBasedDeviceDefinition::ZgetDefaultDanteCard(int rateInd
 }
 
 const ZCardBasedDeviceDefinition::CardChoices& ZCardBasedDeviceDefinition::ZgetSlotCardChoices(int slot,
-                                                                                                int rateIndex) const
+                                                                                               int rateIndex) const
 {
     static const CardChoices none;
     if (slot < 0 || slot >= slotCount)

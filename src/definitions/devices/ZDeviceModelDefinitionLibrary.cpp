@@ -3,9 +3,7 @@
 #include "definitions/devices/ZDeviceModelDefinition.h"
 #include "foundation/logs/ZSystemLog.h"
 
-ZDeviceModelDefinitionLibrary::ZDeviceModelDefinitionLibrary() : bootIdIndex(101)
-{
-}
+ZDeviceModelDefinitionLibrary::ZDeviceModelDefinitionLibrary() : bootIdIndex(101) {}
 
 void ZDeviceModelDefinitionLibrary::ZclearLibrary()
 {
@@ -29,9 +27,10 @@ bool ZDeviceModelDefinitionLibrary::zloadComponentDefinition(const juce::XmlElem
     if (bootIdIndex.contains(bootId))
     {
         if (bootIdIndex[bootId] != held)
-            zwriteSystemLog(ZLOG_ERROR,
-                            "ZDeviceModelDefinitionLibrary::zloadComponentDefinition: try to add in duplicate boot ID=" +
-                                juce::String(bootId));
+            zwriteSystemLog(
+                ZLOG_ERROR,
+                "ZDeviceModelDefinitionLibrary::zloadComponentDefinition: try to add in duplicate boot ID=" +
+                    juce::String(bootId));
         return true;
     }
     bootIdIndex.set(bootId, held);

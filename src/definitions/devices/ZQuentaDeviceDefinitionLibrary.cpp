@@ -19,9 +19,9 @@ bool isLuaDrivenDevice(int definitionId, const char* method)
 {
     if (ZCardBasedDeviceDefinition::zisLuaDrivenDeviceID(definitionId))
         return true;
-    zwriteSystemLog(ZLOG_ERROR, juce::String("ZQuentaDeviceDefinitionLibrary::") + method +
-                                    ": definition ID outside the Lua driver range skipped. ID=" +
-                                    juce::String(definitionId));
+    zwriteSystemLog(ZLOG_ERROR,
+                    juce::String("ZQuentaDeviceDefinitionLibrary::") + method +
+                        ": definition ID outside the Lua driver range skipped. ID=" + juce::String(definitionId));
     return false;
 }
 } // namespace
@@ -70,8 +70,8 @@ bool ZQuentaDeviceDefinitionLibrary::ZreloadComponentDefinition(const juce::XmlE
 bool ZQuentaDeviceDefinitionLibrary::ZinstallLuaDriverDeviceXML(const juce::String& filePath, int onlyDriverId)
 {
     const auto fileName = fileNameOf(filePath);
-    const juce::File file = filePath.isNotEmpty() && juce::File::isAbsolutePath(filePath) ? juce::File(filePath)
-                                                                                           : juce::File();
+    const juce::File file =
+        filePath.isNotEmpty() && juce::File::isAbsolutePath(filePath) ? juce::File(filePath) : juce::File();
     if (filePath.isEmpty() || !file.existsAsFile())
     {
         zwriteSystemLog(ZLOG_ERROR, "ZQuentaDeviceDefinitionLibrary->ZreInstallLuaDriverDeviceXML: Driver file not "
@@ -83,9 +83,10 @@ bool ZQuentaDeviceDefinitionLibrary::ZinstallLuaDriverDeviceXML(const juce::Stri
     juce::String luaVersion;
     if (zreadLuaXMLFileHeader(file, luaVersion) != luaDriverFileType)
     {
-        zwriteSystemLog(ZLOG_ERROR,
-                        "ZQuentaDeviceDefinitionLibrary->ZinstallLuaDriverDeviceXML: invalid XML Type detected in file:" +
-                            fileName);
+        zwriteSystemLog(
+            ZLOG_ERROR,
+            "ZQuentaDeviceDefinitionLibrary->ZinstallLuaDriverDeviceXML: invalid XML Type detected in file:" +
+                fileName);
         return false;
     }
 
@@ -100,9 +101,10 @@ bool ZQuentaDeviceDefinitionLibrary::ZinstallLuaDriverDeviceXML(const juce::Stri
     }
     if (!zhasDefinitionTag(*root, "KORVEL"))
     {
-        zwriteSystemLog(ZLOG_WARNING,
-                        "ZQuentaDeviceDefinitionLibrary->ZinstallLuaDriverDeviceXML: Empty library, no definition found" +
-                            fileName);
+        zwriteSystemLog(
+            ZLOG_WARNING,
+            "ZQuentaDeviceDefinitionLibrary->ZinstallLuaDriverDeviceXML: Empty library, no definition found" +
+                fileName);
         return true;
     }
 

@@ -23,6 +23,5 @@ public:
 private:
     // Reads the element into the held entry of its id, or into a new one that is added (a held
     // entry is offered to the library again when asked). The caller holds the library's write lock.
-    bool zreadInPlace(const juce::XmlElement& element, int definitionId, const char* failureLine,
-                      bool offerHeldAgain);
+    bool zreadInPlace(const juce::XmlElement& element, int definitionId, const char* failureLine, bool offerHeldAgain);
 };

@@ -8,8 +8,7 @@
 // ids read from files. Freed ids are reused before new ones; new ids grow upward from the highest
 // id used. Id 0 means "no id" and the all-ones id is never handed out. The registry does not own the
 // objects it names and takes no lock: its owner's thread (or the owner's own lock) guards it.
-template <typename IdType>
-class ZUniqueIDRegistry
+template <typename IdType> class ZUniqueIDRegistry
 {
 public:
     explicit ZUniqueIDRegistry(const char* registryClassName) : className(registryClassName) {}
@@ -45,8 +44,7 @@ public:
         if (objectsById.contains(id))
         {
             if (objectsById[id] != object)
-                zwriteSystemLog(ZLOG_ERROR, juce::String(className) +
-                                                "::ZaddID: Duplicate ID already exists ID=\"" +
+                zwriteSystemLog(ZLOG_ERROR, juce::String(className) + "::ZaddID: Duplicate ID already exists ID=\"" +
                                                 juce::String(static_cast<juce::uint64>(id)) + "\"");
             return;
         }
@@ -90,8 +88,7 @@ private:
             return static_cast<int>(key % static_cast<IdType>(upperLimit));
         }
     };
-    template <typename Id>
-    using IdMap = juce::HashMap<Id, Id, IdHash>;
+    template <typename Id> using IdMap = juce::HashMap<Id, Id, IdHash>;
     static constexpr int slotCount = 101;
 
     void zregister(IdType id, void* object)

@@ -118,7 +118,8 @@ TEST_F(BuiltInPanelCatalogues, ControlTemplatesAndMarks)
     };
     for (const auto& testCase : cases)
     {
-        auto* control = dynamic_cast<ZControlDefinition*>(manager.zgetLibrary(testCase.kind)->ZfindDefinition(testCase.id));
+        auto* control =
+            dynamic_cast<ZControlDefinition*>(manager.zgetLibrary(testCase.kind)->ZfindDefinition(testCase.id));
         ASSERT_NE(control, nullptr) << testCase.id;
         EXPECT_EQ(control->ZgetTemplateName(), testCase.templateName) << testCase.id;
         EXPECT_EQ(control->ZisQuentaOnly(), testCase.quentaOnly) << testCase.id;

@@ -105,16 +105,16 @@ TEST(ZCardBasedDeviceDefinitionTest, BootIdInEveryWrittenForm)
         const char* text;
         int expected;
     } cases[] = {
-        {"0x4001", 0x4001}, {"4001", 0x4001},  {"0X4a0F", 0x4a0f}, {"4A 0f", 0x4a0f},
+        {"0x4001", 0x4001},  {"4001", 0x4001}, {"0X4a0F", 0x4a0f}, {"4A 0f", 0x4a0f},
         {"0x14001", 0x4001}, {"", 0},          {"zz", 0},          {"0x0012", 0x12},
     };
     for (const auto& testCase : cases)
     {
         ZReadDefinition<ZCardBasedDeviceDefinition> card(juce::String("<DEFINITION ID=\"1\" BOOT_ID=\"") +
-                                                          testCase.text + "\"/>");
+                                                         testCase.text + "\"/>");
         EXPECT_EQ(card.definition.ZgetBootID(), testCase.expected) << testCase.text;
-        ZReadDefinition<ZDeviceModelDefinition> model(juce::String("<DEFINITION ID=\"1\" BOOT_ID=\"") +
-                                                      testCase.text + "\"/>");
+        ZReadDefinition<ZDeviceModelDefinition> model(juce::String("<DEFINITION ID=\"1\" BOOT_ID=\"") + testCase.text +
+                                                      "\"/>");
         EXPECT_EQ(model.definition.ZgetBootID(), testCase.expected) << testCase.text;
     }
 }
@@ -151,7 +151,8 @@ TEST_F(CardFixture, CopyCustomDefaultsAndUpdate)
     EXPECT_EQ(target.ZgetImage(), ""); // the dragable fields are not copied
     for (int slot = 0; slot < ZCardBasedDeviceDefinition::slotCount; ++slot)
         for (int rateIndex = 0; rateIndex < ZCardBasedDeviceDefinition::rateIndexCount; ++rateIndex)
-            EXPECT_EQ(target.ZgetSlotCardChoices(slot, rateIndex), source.definition.ZgetSlotCardChoices(slot, rateIndex));
+            EXPECT_EQ(target.ZgetSlotCardChoices(slot, rateIndex),
+                      source.definition.ZgetSlotCardChoices(slot, rateIndex));
     EXPECT_EQ(target.ZgetDanteCardChoices(0), source.definition.ZgetDanteCardChoices(0));
     EXPECT_EQ(target.ZgetDefaultDanteCard(1), "C");
     EXPECT_EQ(target.ZgetHardcodedCardIDs(), juce::Array<int>({7001, 999999}));

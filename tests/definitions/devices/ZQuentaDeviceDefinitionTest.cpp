@@ -67,7 +67,8 @@ TEST_F(DeviceFixture, DeviceModelLibraryIndexesBootIds)
     ZLogCapture log;
     EXPECT_TRUE(load(Manager::deviceModelLibraryKind, R"(<DEFINITION ID="240009" NAME="LATER" BOOT_ID="0x4001"/>)"));
     EXPECT_EQ(log.zmessages(),
-              juce::StringArray("ZDeviceModelDefinitionLibrary::zloadComponentDefinition: try to add in duplicate boot ID=16385"));
+              juce::StringArray(
+                  "ZDeviceModelDefinitionLibrary::zloadComponentDefinition: try to add in duplicate boot ID=16385"));
     auto* first = manager.zgetDeviceModelDefinitionByBootID(0x4001);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ZgetID(), 240007);
@@ -173,8 +174,8 @@ TEST_F(DeviceFixture, OstrelDeviceFields)
     EXPECT_EQ(log.zmessages(),
               juce::StringArray("ZOstrelDeviceDefinition->ZloadXML: cannot locate BootID for device= 200000 ID=12289"));
 
-    const char* names[] = {"OSTREL_DSP", "OSTREL_TOUCH", "OSTREL_MINI", "OSTREL_PC", "OSTREL_SITE_MANAGER",
-                           "QUENTA_CONTROL", "QUENTA_DSP"};
+    const char* names[] = {"OSTREL_DSP",          "OSTREL_TOUCH",   "OSTREL_MINI", "OSTREL_PC",
+                           "OSTREL_SITE_MANAGER", "QUENTA_CONTROL", "QUENTA_DSP"};
     for (int type = 0; type < 7; ++type)
         EXPECT_EQ(ZOstrelDeviceDefinition::zparseCompileType(names[type]), type + 1);
     EXPECT_EQ(ZOstrelDeviceDefinition::zparseCompileType("ostrel_dsp"), 0);
@@ -218,12 +219,25 @@ TEST_F(DeviceFixture, InstallStopsOrGoesOn)
         juce::Array<int> installed;
         const char* line; // the first log line, or empty
     } cases[] = {
-        {"Lua_1.xml", R"(<DEFINITION ID="4500010" NAME="a"/><DEFINITION NAME="b"/><DEFINITION ID="4500011" NAME="c"/>)", 15,
-         false, {4500010},
-         "ZQuentaDeviceDefinitionLibrary->ZreInstallLuaDriverDeviceXML: Cannot obtain proper protocol ID for file : Lua_1.xml"},
-        {"Lua_2.xml", R"(<DEFINITION ID="700800" NAME="builtin"/><DEFINITION ID="4500012" NAME="d"/>)", 15, true, {4500012},
-         "ZQuentaDeviceDefinitionLibrary::ZinstallLuaDriverDeviceXML: definition ID outside the Lua driver range skipped. ID=700800"},
-        {"Lua_3.xml", R"(<DEFINITION ID="4500013"/>)", 4, false, {},
+        {"Lua_1.xml",
+         R"(<DEFINITION ID="4500010" NAME="a"/><DEFINITION NAME="b"/><DEFINITION ID="4500011" NAME="c"/>)",
+         15,
+         false,
+         {4500010},
+         "ZQuentaDeviceDefinitionLibrary->ZreInstallLuaDriverDeviceXML: Cannot obtain proper protocol ID for file : "
+         "Lua_1.xml"},
+        {"Lua_2.xml",
+         R"(<DEFINITION ID="700800" NAME="builtin"/><DEFINITION ID="4500012" NAME="d"/>)",
+         15,
+         true,
+         {4500012},
+         "ZQuentaDeviceDefinitionLibrary::ZinstallLuaDriverDeviceXML: definition ID outside the Lua driver range "
+         "skipped. ID=700800"},
+        {"Lua_3.xml",
+         R"(<DEFINITION ID="4500013"/>)",
+         4,
+         false,
+         {},
          "ZQuentaDeviceDefinitionLibrary->ZinstallLuaDriverDeviceXML: invalid XML Type detected in file:Lua_3.xml"},
     };
     for (const auto& testCase : cases)
@@ -270,11 +284,13 @@ TEST_F(DeviceFixture, LookupsDuringInPlaceReloadsAreSafe)
     const auto element = zparseElement(R"(<DEFINITION ID="4500030" NAME="t" SERIES_MODEL="a b c" SLOT_TYPE="x"/>)");
     ASSERT_TRUE(quenta().ZreloadComponentDefinition(element.get()));
     std::atomic<bool> done{false};
-    std::thread reader([&] {
-        // Only the lookups: the entry's fields belong to the thread that re-reads them.
-        while (!done)
-            EXPECT_NE(manager.ZgetDefinition(4500030), nullptr);
-    });
+    std::thread reader(
+        [&]
+        {
+            // Only the lookups: the entry's fields belong to the thread that re-reads them.
+            while (!done)
+                EXPECT_NE(manager.ZgetDefinition(4500030), nullptr);
+        });
     ZLogCapture quiet(0);
     for (int round = 0; round < 200; ++round)
         quenta().ZreloadComponentDefinition(element.get());

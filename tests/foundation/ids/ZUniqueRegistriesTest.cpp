@@ -10,8 +10,7 @@ namespace
 int objectA = 0, objectB = 0;
 
 // The same observable order at every width: freed ids first, then upward from the running maximum.
-template <typename Registry>
-void checkIdOrder()
+template <typename Registry> void checkIdOrder()
 {
     Registry ids;
     EXPECT_EQ(ids.ZgetNextID(&objectA), 1u);
@@ -89,9 +88,9 @@ TEST(ZUniqueNameTest, NumberedVariants)
         const char* registered;
         const char* expected;
     } cases[] = {
-        {"Gain", "Gain-1"},     {"Gain-1", "Gain-2"},     {"Gain_7", "Gain_8"}, {"Mixer 9", "Mixer 10"},
-        {"Gain_0", "Gain_1"},   {"Delay2", "Delay2-1"},   {"Out-0", "Out-1"},   {"Out-12", "Out-13"},
-        {"Out_99", "Out_100"},
+        {"Gain", "Gain-1"},      {"Gain-1", "Gain-2"}, {"Gain_7", "Gain_8"},
+        {"Mixer 9", "Mixer 10"}, {"Gain_0", "Gain_1"}, {"Delay2", "Delay2-1"},
+        {"Out-0", "Out-1"},      {"Out-12", "Out-13"}, {"Out_99", "Out_100"},
     };
     for (const auto& testCase : cases)
     {
