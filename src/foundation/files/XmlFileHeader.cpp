@@ -28,7 +28,17 @@ std::unique_ptr<juce::XmlElement> readHeaderElement(const juce::File& file)
 {
     if (file.getFullPathName().isEmpty() || !file.existsAsFile())
         return nullptr;
-    const auto document = juce::XmlDocument::parse(file);
+    // The framework's parser walks past the end of text that is not valid UTF-8, so such a file
+    // is refused here, before anything parses it (every reader checks the header first).
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes) ||
+        !juce::CharPointer_UTF8::isValidString(static_cast<const char*>(bytes.getData()),
+                                               static_cast<int>(bytes.getSize())))
+        return nullptr;
+    auto text = bytes.toString();
+    if (text.startsWithChar(static_cast<juce::juce_wchar>(0xFEFF))) // a byte-order mark
+        text = text.substring(1);
+    const auto document = juce::XmlDocument::parse(text);
     if (document == nullptr)
         return nullptr;
     const juce::XmlElement* header = findHeader(*document);
