@@ -1,6 +1,7 @@
 // The definitions subsystem's readers of outside bytes, the first byte choosing which: a user
-// catalogue file (one of the ConfigXML folder) read into one of the definition libraries, and the
-// files that come from outside as the Lua drivers, custom protocols and Audio Weaver modules do.
+// catalogue file (one of the ConfigXML folder) read into one of the definition libraries, a Lua
+// driver file's device entries, and the files that come from outside as the Lua drivers, custom
+// protocols and Audio Weaver modules do.
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "definitions/audioweaver/ZAWDSPModuleDefinition.h"
 #include "definitions/audioweaver/ZAWSuperModuleDefinition.h"
@@ -18,7 +19,13 @@ constexpr int libraryKinds[] = {
     Manager::ioLibraryKind,      Manager::linkLibraryKind,    Manager::deviceProcessorLibraryKind,
     Manager::ioBoardLibraryKind, Manager::controlLibraryKind, Manager::containerLibraryKind,
     Manager::editorLibraryKind,  Manager::dspLibraryKind,     Manager::ctlLibraryKind,
+    Manager::deviceModelLibraryKind,       Manager::miniPanelLibraryKind,
+    Manager::systemComponentLibraryKind,   Manager::ostrelDeviceLibraryKind,
+    Manager::quentaDeviceLibraryKind,      Manager::thirdPartyControlLibraryKind,
+    Manager::genericControlLibraryKind,
 };
+// After the catalogues: a Lua driver file's device entries (16).
+constexpr int luaDriverDeviceReader = int(std::size(libraryKinds));
 
 void readUserCatalogue(const ZFuzzInput& input)
 {
@@ -34,6 +41,20 @@ void readUserCatalogue(const ZFuzzInput& input)
             library->ZfindDefinitionByName(definition->ZgetName());
     library->ZgetDefinitionDescriptionList();
     library->ZclearLibrary();
+}
+
+void installLuaDriverDevices(const ZFuzzInput& input)
+{
+    auto& manager = Manager::zgetInstance();
+    auto* devices = dynamic_cast<ZQuentaDeviceDefinitionLibrary*>(manager.zgetLibrary(Manager::quentaDeviceLibraryKind));
+    const auto path = input.zwriteFile("Lua_4500001.xml").getFullPathName();
+    // Twice: the second install re-reads the entries of the first in place.
+    devices->ZinstallLuaDriverDeviceXML(path);
+    devices->ZinstallLuaDriverDeviceXML(path, 4500001);
+    for (int id : devices->ZgetDefinitionIDList())
+        if (auto* definition = devices->ZfindDefinition(id))
+            manager.ZgetDefinitionByName(definition->ZgetName());
+    devices->ZclearLibrary();
 }
 
 // Writes every held driver back, so a half-read driver shows here.
@@ -116,6 +137,7 @@ constexpr Reader fileReaders[] = {
     readControlList,          // 21
 };
 constexpr int readerCount = firstFileReader + int(std::size(fileReaders));
+static_assert(luaDriverDeviceReader + 1 == firstFileReader, "the first byte of every reader is fixed by its seeds");
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -125,6 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (input.reader >= firstFileReader)
         fileReaders[input.reader - firstFileReader](input);
+    else if (input.reader == luaDriverDeviceReader)
+        installLuaDriverDevices(input);
     else
         readUserCatalogue(input);
     return 0;

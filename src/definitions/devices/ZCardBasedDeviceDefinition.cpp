@@ -5,15 +5,31 @@
 #include "definitions/devices/ZIOBoardDefinition.h"
 #include "foundation/files/XmlFileHeader.h"
 
+#include <map>
+
 namespace
 {
 const juce::String noCardLabel = "None";
 
-// The I/O card of that name, when the catalogue has one.
-const ZIOBoardDefinition* findCard(const juce::String& name)
+// The I/O cards an entry names, each looked up once per reading: the same few names recur in every
+// slot and rate index.
+class CardLookup
 {
-    return dynamic_cast<const ZIOBoardDefinition*>(ZDefinitionLibraryManager::zgetInstance().ZgetDefinitionByName(name));
-}
+public:
+    const ZIOBoardDefinition* find(const juce::String& name)
+    {
+        const auto known = cards.find(name);
+        if (known != cards.end())
+            return known->second;
+        const auto* card = dynamic_cast<const ZIOBoardDefinition*>(
+            ZDefinitionLibraryManager::zgetInstance().ZgetDefinitionByName(name));
+        cards.emplace(name, card);
+        return card;
+    }
+
+private:
+    std::map<juce::String, const ZIOBoardDefinition*> cards;
+};
 
 bool cardFitsRate(const ZIOBoardDefinition& card, int rateIndex)
 {
@@ -21,12 +37,12 @@ bool cardFitsRate(const ZIOBoardDefinition& card, int rateIndex)
 }
 
 // Appends the cards of the token list that fit the rate index, numbered by their place in the list.
-void appendFittingCards(ZCardBasedDeviceDefinition::CardChoices& choices, const juce::StringArray& tokens,
-                        int rateIndex)
+void appendFittingCards(CardLookup& lookup, ZCardBasedDeviceDefinition::CardChoices& choices,
+                        const juce::StringArray& tokens, int rateIndex)
 {
     for (int token = 0; token < tokens.size(); ++token)
     {
-        const auto* card = findCard(tokens[token]);
+        const auto* card = lookup.find(tokens[token]);
         if (card != nullptr && cardFitsRate(*card, rateIndex))
         {
             choices.names.add(tokens[token]);
@@ -62,6 +78,7 @@ int ZCardBasedDeviceDefinition::ZloadXML(const juce::XmlElement* element)
     masterIOCard = element->getStringAttribute("MASTER_IO_CARD");
     slotTypes = element->getStringAttribute("SLOT_TYPE");
     const auto commonTokens = zsplitDefinitionTokens(slotTypes);
+    CardLookup lookup;
 
     for (int slot = 0; slot < slotCount; ++slot)
     {
@@ -79,14 +96,14 @@ int ZCardBasedDeviceDefinition::ZloadXML(const juce::XmlElement* element)
             choices = {};
             if (fixedCard.isNotEmpty())
             {
-                const auto* card = findCard(fixedCard);
+                const auto* card = lookup.find(fixedCard);
                 choices.names.add(fixedCard);
                 choices.itemIds.add(1);
                 choices.labels.add(card != nullptr ? card->ZgetDescription() : noCardLabel);
                 continue;
             }
             appendNoCard(choices);
-            appendFittingCards(choices, tokens, rateIndex);
+            appendFittingCards(lookup, choices, tokens, rateIndex);
         }
     }
 
@@ -106,7 +123,7 @@ int ZCardBasedDeviceDefinition::ZloadXML(const juce::XmlElement* element)
         defaultCard = {};
         for (const auto& token : defaultDanteTokens)
         {
-            const auto* card = findCard(token);
+            const auto* card = lookup.find(token);
             if (card != nullptr && cardFitsRate(*card, rateIndex))
             {
                 defaultCard = token;
@@ -125,7 +142,7 @@ int ZCardBasedDeviceDefinition::ZloadXML(const juce::XmlElement* element)
         {
             auto& choices = danteCards[static_cast<std::size_t>(rateIndex)];
             appendNoCard(choices);
-            appendFittingCards(choices, danteTokens, rateIndex);
+            appendFittingCards(lookup, choices, danteTokens, rateIndex);
         }
     }
 

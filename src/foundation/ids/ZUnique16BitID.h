@@ -2,10 +2,8 @@
 
 #include "foundation/ids/ZUniqueIDRegistry.h"
 
-#include <cstdint>
-
 // 16-bit ids unique within one owner: a container numbers its children's COMP_ID with it.
-class ZUnique16BitID : public ZUniqueIDRegistry<std::uint16_t>
+class ZUnique16BitID : public ZUniqueIDRegistry<juce::uint16>
 {
 public:
     ZUnique16BitID() : ZUniqueIDRegistry("ZUnique16BitID") {}

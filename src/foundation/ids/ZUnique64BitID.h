@@ -2,13 +2,11 @@
 
 #include "foundation/ids/ZUniqueIDRegistry.h"
 
-#include <cstdint>
-
 // 64-bit ids unique within one owner (the Dante device proxies are numbered with it).
-class ZUnique64BitID : public ZUniqueIDRegistry<std::uint64_t>
+class ZUnique64BitID : public ZUniqueIDRegistry<juce::uint64>
 {
 public:
     ZUnique64BitID() : ZUniqueIDRegistry("ZUnique64BitID") {}
 
-    void ZremoveID(std::uint64_t id) { ZreleaseID(id); }
+    void ZremoveID(juce::uint64 id) { ZreleaseID(id); }
 };

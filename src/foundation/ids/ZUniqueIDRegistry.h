@@ -3,34 +3,33 @@
 #include "foundation/logs/ZSystemLog.h"
 
 #include <limits>
-#include <set>
-#include <unordered_map>
 
 // Hands out ids that are unique within one owner (a container, a server, a manager) and records
 // ids read from files. Freed ids are reused before new ones; new ids grow upward from the highest
 // id used. Id 0 means "no id" and the all-ones id is never handed out. The registry does not own the
-// objects it names and takes no lock: its owner's thread uses it.
+// objects it names and takes no lock: its owner's thread (or the owner's own lock) guards it.
 template <typename IdType>
 class ZUniqueIDRegistry
 {
 public:
     explicit ZUniqueIDRegistry(const char* registryClassName) : className(registryClassName) {}
 
-    // A new id registered to the object; 0 when the width is used up.
-    IdType ZgetNextID(const void* object)
+    // A new id registered to the object; 0 when the width is used up. Freed ids come back in the
+    // map's slot order (the id modulo its 101 slots).
+    IdType ZgetNextID(void* object)
     {
-        while (!freedIds.empty())
+        for (typename IdMap<IdType>::Iterator freed(freedIds); freed.next();)
         {
-            const IdType id = *freedIds.begin();
-            freedIds.erase(freedIds.begin());
+            const IdType id = freed.getKey();
             if (id == 0)
                 continue;
+            freedIds.remove(id);
             zregister(id, object);
             return id;
         }
-        for (IdType id = runningMaximum; id < std::numeric_limits<IdType>::max(); ++id)
+        for (IdType id = juce::jmax(runningMaximum, IdType(1)); id < std::numeric_limits<IdType>::max(); ++id)
         {
-            if (objectsById.count(id) == 0)
+            if (!objectsById.contains(id))
             {
                 zregister(id, object);
                 return id;
@@ -41,26 +40,26 @@ public:
 
     // Registers an id the caller chose (one read from a file); an id held by another object is
     // refused with a log line.
-    void ZaddID(IdType id, const void* object)
+    void ZaddID(IdType id, void* object)
     {
-        const auto held = objectsById.find(id);
-        if (held != objectsById.end())
+        if (objectsById.contains(id))
         {
-            if (held->second != object)
+            if (objectsById[id] != object)
                 zwriteSystemLog(ZLOG_ERROR, juce::String(className) +
                                                 "::ZaddID: Duplicate ID already exists ID=\"" +
                                                 juce::String(static_cast<juce::uint64>(id)) + "\"");
             return;
         }
-        freedIds.erase(id);
+        freedIds.remove(id);
         zregister(id, object);
     }
 
     // Gives the id back for reuse; the running maximum stays.
     void ZreleaseID(IdType id)
     {
-        objectsById.erase(id);
-        freedIds.insert(id);
+        objectsById.remove(id);
+        if (!freedIds.contains(id))
+            freedIds.set(id, id);
     }
 
     // True for id 0 and for an id another object holds.
@@ -68,16 +67,11 @@ public:
     {
         if (id == 0)
             return true;
-        const auto held = objectsById.find(id);
-        return held != objectsById.end() && held->second != object;
+        return objectsById.contains(id) && objectsById[id] != object;
     }
 
     // The object holding the id, or null.
-    const void* ZgetObject(IdType id) const
-    {
-        const auto held = objectsById.find(id);
-        return held != objectsById.end() ? held->second : nullptr;
-    }
+    void* ZgetObject(IdType id) const { return objectsById[id]; }
 
     bool Zreset()
     {
@@ -88,15 +82,29 @@ public:
     }
 
 private:
-    void zregister(IdType id, const void* object)
+    // Slots by the id modulo their count, at every width.
+    struct IdHash
     {
-        objectsById[id] = object;
+        static int generateHash(IdType key, int upperLimit) noexcept
+        {
+            return static_cast<int>(key % static_cast<IdType>(upperLimit));
+        }
+    };
+    template <typename Id>
+    using IdMap = juce::HashMap<Id, Id, IdHash>;
+    static constexpr int slotCount = 101;
+
+    void zregister(IdType id, void* object)
+    {
+        objectsById.set(id, object);
         if (id > runningMaximum)
             runningMaximum = id;
     }
 
     const char* className;
-    std::unordered_map<IdType, const void*> objectsById;
-    std::set<IdType> freedIds;
+    juce::HashMap<IdType, void*, IdHash> objectsById{slotCount};
+    IdMap<IdType> freedIds{slotCount};
     IdType runningMaximum = 1;
+
+    JUCE_DECLARE_NON_COPYABLE(ZUniqueIDRegistry)
 };

@@ -7,7 +7,7 @@
 
 namespace
 {
-const int objectA = 0, objectB = 0;
+int objectA = 0, objectB = 0;
 
 // The same observable order at every width: freed ids first, then upward from the running maximum.
 template <typename Registry>
