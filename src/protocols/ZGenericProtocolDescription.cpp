@@ -246,8 +246,8 @@ void ZGenericProtocolDescription::ZcopyTo(ZGenericProtocolDescription* other) co
     other->fixedLength = fixedLength;
     other->lengthSize = lengthSize;
     other->lengthStart = lengthStart;
-    other->startBytes = startBytes;
-    other->stopBytes = stopBytes;
+    zcopyBytes(startBytes, other->startBytes);
+    zcopyBytes(stopBytes, other->stopBytes);
     // Copied with the other settings, so a copied protocol keeps its special handling.
     other->qvSpecialHandle = qvSpecialHandle;
 
