@@ -7,7 +7,10 @@ namespace
 {
 void readDescription(const ZFuzzInput& input)
 {
-    const auto element = juce::parseXML(input.zasText());
+    // The description's element comes from a catalogue file, whose bytes reach the parser the way
+    // the framework's file reading turns them into text.
+    const auto element =
+        juce::parseXML(juce::String::createStringFromData(input.bytes, static_cast<int>(input.length)));
     if (element == nullptr)
         return;
     ZGenericProtocolDescription description;

@@ -83,8 +83,17 @@ bool zreadByteList(const juce::String& text, juce::MemoryBlock& bytes)
         const auto byte = static_cast<juce::uint8>(value);
         read.append(&byte, 1);
     }
-    bytes = read;
+    zcopyBytes(read, bytes);
     return true;
+}
+
+void zcopyBytes(const juce::MemoryBlock& source, juce::MemoryBlock& target)
+{
+    if (&source == &target)
+        return;
+    target.reset();
+    if (source.getSize() > 0)
+        target.append(source.getData(), source.getSize());
 }
 
 juce::String zformatByteList(const juce::MemoryBlock& bytes)

@@ -21,6 +21,9 @@ bool zwriteKeptElement(juce::OutputStream& stream, const juce::XmlElement& eleme
 // A list of hex bytes ("0d 0a") as the description reads it: empty, or at most 30 characters of
 // tokens separated by blanks. False when a token is above 255 (bytes then stays empty).
 bool zreadByteList(const juce::String& text, juce::MemoryBlock& bytes);
+// Makes target hold the source's bytes (the framework's copy cannot take an empty block).
+void zcopyBytes(const juce::MemoryBlock& source, juce::MemoryBlock& target);
+
 // Two lower-case hex digits per byte, separated by single blanks.
 juce::String zformatByteList(const juce::MemoryBlock& bytes);
 

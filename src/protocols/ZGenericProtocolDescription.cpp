@@ -36,6 +36,28 @@ bool writeOutMessages(juce::OutputStream& stream, const char* tag,
     }
     return zwriteEndTag(stream, tag, true);
 }
+// Reads every table element of the tag into the map under its TABLE_ID; a negative or repeated id
+// drops the table with the description's duplicate line.
+template <typename Table>
+void readTables(const juce::XmlElement& element, const char* tag, std::map<int, std::unique_ptr<Table>>& tables,
+                const char* kind)
+{
+    for (auto* child : element.getChildIterator())
+    {
+        if (!zhasTag(*child, tag))
+            continue;
+        auto table = std::make_unique<Table>();
+        table->ZloadXML(*child);
+        const int tableId = table->ZgetTableID();
+        if (tableId < 0 || tables.count(tableId) != 0)
+        {
+            zwriteSystemLog(ZLOG_ERROR, "ZGenericProtocolDescription->ZloadXML: Duplicate " + juce::String(kind) +
+                                            " lookup table ID :" + juce::String(tableId));
+            continue;
+        }
+        tables[tableId] = std::move(table);
+    }
+}
 } // namespace
 
 ZGenericProtocolDescription::ZGenericProtocolDescription() = default;
@@ -101,36 +123,8 @@ void ZGenericProtocolDescription::zreadChildren(const juce::XmlElement& element)
             (isKey ? keyParameters : deviceParameters).add(parameter.release());
     }
 
-    for (auto* child : element.getChildIterator())
-    {
-        if (!zhasTag(*child, "VALUE_TABLE"))
-            continue;
-        auto table = std::make_unique<ZGenericValueTable>();
-        table->ZloadXML(*child);
-        const int tableId = table->ZgetTableID();
-        if (tableId < 0 || valueTables.count(tableId) != 0)
-        {
-            zwriteSystemLog(ZLOG_ERROR, "ZGenericProtocolDescription->ZloadXML: Duplicate value lookup table ID :" +
-                                            juce::String(tableId));
-            continue;
-        }
-        valueTables[tableId] = std::move(table);
-    }
-    for (auto* child : element.getChildIterator())
-    {
-        if (!zhasTag(*child, "STRING_TO_INT_TABLE"))
-            continue;
-        auto table = std::make_unique<ZGenericStringToValueTable>();
-        table->ZloadXML(*child);
-        const int tableId = table->ZgetTableID();
-        if (tableId < 0 || stringTables.count(tableId) != 0)
-        {
-            zwriteSystemLog(ZLOG_ERROR, "ZGenericProtocolDescription->ZloadXML: Duplicate string lookup table ID :" +
-                                            juce::String(tableId));
-            continue;
-        }
-        stringTables[tableId] = std::move(table);
-    }
+    readTables(element, "VALUE_TABLE", valueTables, "value");
+    readTables(element, "STRING_TO_INT_TABLE", stringTables, "string");
     for (auto* child : element.getChildIterator())
     {
         if (!zhasTag(*child, "MSG"))
@@ -252,8 +246,8 @@ void ZGenericProtocolDescription::ZcopyTo(ZGenericProtocolDescription* other) co
     other->fixedLength = fixedLength;
     other->lengthSize = lengthSize;
     other->lengthStart = lengthStart;
-    other->startBytes = startBytes;
-    other->stopBytes = stopBytes;
+    zcopyBytes(startBytes, other->startBytes);
+    zcopyBytes(stopBytes, other->stopBytes);
     // Copied with the other settings, so a copied protocol keeps its special handling.
     other->qvSpecialHandle = qvSpecialHandle;
 

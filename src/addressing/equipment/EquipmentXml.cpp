@@ -1,17 +1,18 @@
 #include "addressing/equipment/EquipmentXml.h"
 
 #include "addressing/equipment/ParameterValueConversions.h"
-#include "addressing/equipment/TypedValueCodes.h"
-#include "foundation/text/TextUtilities.h"
+#include "addressing/parameters/ParameterTextNumbers.h"
 
-bool zwriteXmlAttribute(juce::OutputStream& out, const char* name, const juce::String& value)
-{
-    return zwriteStringToStream(juce::String(" ") + name + "=\"" + value + "\"", out);
-}
+#include <algorithm>
+#include <limits>
 
 std::int32_t zreadInt32Attribute(const juce::XmlElement& element, const char* name, std::int32_t fallback)
 {
     if (!element.hasAttribute(name))
         return fallback;
-    return zcutTo32(zparseSaturatedInt64(element.getStringAttribute(name)));
+    // Clamped to what 32 bits hold signed or unsigned first, so a longer number never wraps round.
+    const auto value = std::clamp<std::int64_t>(zreadDecimalInt64(element.getStringAttribute(name)),
+                                                std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::uint32_t>::max());
+    return zcutTo32(value);
 }

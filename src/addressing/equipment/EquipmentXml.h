@@ -6,9 +6,7 @@
 
 // Small XML helpers of the outside-equipment parameter records.
 
-// " name=\"value\"", the value written as given (callers escape texts).
-bool zwriteXmlAttribute(juce::OutputStream& out, const char* name, const juce::String& value);
-
-// A decimal attribute as a 32-bit number: the low 32 bits of a saturated 64-bit reading, so that
-// numbers written unsigned read back; the fallback when the attribute is missing.
+// A decimal attribute as a 32-bit number: a reading saturated at the signed 32-bit minimum and the
+// unsigned 32-bit maximum, kept to its low 32 bits, so that numbers written unsigned read back; the
+// fallback when the attribute is missing.
 std::int32_t zreadInt32Attribute(const juce::XmlElement& element, const char* name, std::int32_t fallback);

@@ -8,6 +8,17 @@
 // device's units), shown values and a caller's position range. Texts never depend on the process
 // locale: the decimal point is always ".".
 
+// The setters' rule: store a value that differs and say so in changed; always true.
+template <typename Value> bool zsetIfDifferent(Value& field, const Value& value, bool& changed)
+{
+    if (field != value)
+    {
+        field = value;
+        changed = true;
+    }
+    return true;
+}
+
 // 10^decimals for 1 to 4 decimals, else 1.
 int zgetDecimalScale(int decimals);
 

@@ -3,7 +3,6 @@
 #include "foundation/text/TextUtilities.h"
 
 #include <cstring>
-#include <limits>
 
 namespace
 {
@@ -23,36 +22,6 @@ const char* const typeNames[ztypedValueNameCount] = {"Unknown",
                                                      "String",
                                                      "Float 32 bit"};
 
-// Sign and magnitude of the leading decimal number, the magnitude saturated at 2^64 - 1.
-void readDecimal(const juce::String& text, bool& negative, std::uint64_t& magnitude)
-{
-    negative = false;
-    magnitude = 0;
-    auto p = text.getCharPointer();
-    while (!p.isEmpty() && p.isWhitespace())
-        ++p;
-    if (*p == '-' || *p == '+')
-    {
-        negative = *p == '-';
-        ++p;
-    }
-    constexpr auto limit = std::numeric_limits<std::uint64_t>::max();
-    for (; *p >= '0' && *p <= '9'; ++p)
-    {
-        const auto digit = static_cast<std::uint64_t>(*p - '0');
-        magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
-    }
-}
-
-std::int64_t saturatedSigned(bool negative, std::uint64_t magnitude)
-{
-    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (!negative)
-        return magnitude > largest ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(magnitude);
-    if (magnitude > largest)
-        return std::numeric_limits<std::int64_t>::min();
-    return -static_cast<std::int64_t>(magnitude);
-}
 } // namespace
 
 juce::String zgetTypedValueName(int code)
@@ -136,24 +105,6 @@ juce::String zformatTypedValueText(int code, const std::uint8_t* bytes, int leng
     default:
         return {};
     }
-}
-
-std::int64_t zparseSaturatedInt64(const juce::String& text)
-{
-    bool negative = false;
-    std::uint64_t magnitude = 0;
-    readDecimal(text, negative, magnitude);
-    return saturatedSigned(negative, magnitude);
-}
-
-std::uint64_t zparseSaturatedUInt64(const juce::String& text)
-{
-    bool negative = false;
-    std::uint64_t magnitude = 0;
-    readDecimal(text, negative, magnitude);
-    if (negative)
-        return static_cast<std::uint64_t>(saturatedSigned(true, magnitude));
-    return magnitude;
 }
 
 void zstoreLittleEndian(std::uint8_t* bytes, std::uint64_t value, int width)

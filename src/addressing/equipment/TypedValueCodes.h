@@ -45,14 +45,6 @@ inline int zroundToSlot(int length)
 // itself; empty for a code without a value. The bytes are the stored little-endian value.
 juce::String zformatTypedValueText(int code, const std::uint8_t* bytes, int length);
 
-// Decimal integer texts read without the C locale and without wrapping: leading blanks, an
-// optional sign, then digits up to the first other character; a value beyond the range answers
-// the nearest end of it. No digits read as 0.
-std::int64_t zparseSaturatedInt64(const juce::String& text);
-// The same for unsigned 64-bit; a negative text gives the two's complement of its saturated
-// signed reading, as a signed parse cut to 64 bits would.
-std::uint64_t zparseSaturatedUInt64(const juce::String& text);
-
 // Little-endian stores and loads of up to 8 bytes.
 void zstoreLittleEndian(std::uint8_t* bytes, std::uint64_t value, int width);
 std::uint64_t zloadLittleEndian(const std::uint8_t* bytes, int width);

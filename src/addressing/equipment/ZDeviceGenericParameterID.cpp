@@ -2,6 +2,7 @@
 
 #include "addressing/equipment/EquipmentXmlNames.h"
 #include "addressing/equipment/TypedValueCodes.h"
+#include "addressing/parameters/ParameterTextNumbers.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/text/TextUtilities.h"
 
@@ -38,17 +39,6 @@ float narrowToFloat(double value)
     return static_cast<float>(value);
 }
 
-int hexDigit(juce::juce_wchar c)
-{
-    if (c >= '0' && c <= '9')
-        return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<int>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<int>(c - 'A' + 10);
-    return -1;
-}
-
 bool isTokenSeparator(juce::juce_wchar c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -73,7 +63,7 @@ juce::MemoryBlock hexTokensToBytes(const juce::String& text)
                 break;
             continue;
         }
-        const int digit = hexDigit(c);
+        const int digit = juce::CharacterFunctions::getHexDigitValue(c);
         if (digit >= 0)
             value = ((value << 4) | digit) & 0xff;
     }
@@ -373,11 +363,11 @@ int ZDeviceGenericParameterID::ZaddFromText(int code, const juce::String& text)
     {
         std::uint8_t stored[8];
         const int width = zgetTypedValueWidth(code);
-        zstoreLittleEndian(stored, static_cast<std::uint64_t>(zparseSaturatedInt64(text)), width);
+        zstoreLittleEndian(stored, static_cast<std::uint64_t>(zreadDecimalInt64(text)), width);
         return zappend(code, stored, width);
     }
     case ztypeUInt64:
-        return ZaddUInt64(zparseSaturatedUInt64(text));
+        return ZaddUInt64(static_cast<std::uint64_t>(zreadDecimalBits64(text)));
     case ztypeDouble:
         return ZaddDouble(text.getDoubleValue());
     case ztypeFloat:
@@ -398,7 +388,7 @@ bool ZDeviceGenericParameterID::ZloadXML(const juce::XmlElement& owner)
     {
         if (!child->getTagName().equalsIgnoreCase(names::deviceAttribute))
             continue;
-        ZaddFromText(child->getIntAttribute(names::type, 0), child->getStringAttribute(names::value));
+        ZaddFromText(zreadAttributeInt32(*child, names::type), child->getStringAttribute(names::value));
     }
     return true;
 }

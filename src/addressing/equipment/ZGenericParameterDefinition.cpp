@@ -1,5 +1,6 @@
 #include "addressing/equipment/ZGenericParameterDefinition.h"
 
+#include "addressing/equipment/EquipmentXml.h"
 #include "addressing/equipment/EquipmentXmlNames.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/text/TextUtilities.h"
@@ -8,8 +9,8 @@ namespace names = zequipmentxml;
 
 int ZGenericParameterDefinition::ZloadXML(const juce::XmlElement& element)
 {
-    id = element.getIntAttribute(names::definitionId, -1);
-    dataType = element.getIntAttribute(names::definitionType, 0);
+    id = zreadInt32Attribute(element, names::definitionId, -1);
+    dataType = zreadInt32Attribute(element, names::definitionType, 0);
     name = element.getStringAttribute(names::definitionName);
     defaultText = element.getStringAttribute(names::definitionDefault);
     return id;

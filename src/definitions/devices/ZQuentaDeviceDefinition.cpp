@@ -2,6 +2,7 @@
 
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "definitions/core/DefinitionXml.h"
+#include "definitions/devices/ZDeviceModelDefinition.h"
 #include "definitions/devices/ZDeviceProcessorDefinition.h"
 #include "foundation/logs/ZSystemLog.h"
 
@@ -105,4 +106,103 @@ int ZQuentaDeviceDefinition::ZloadXML(const juce::XmlElement* element)
                                 processorName);
     }
     return result;
+}
+
+namespace
+{
+// A figure of the processor, or 0 without one.
+template <typename Figure> int processorFigure(const ZDeviceProcessorDefinition* processor, Figure figure)
+{
+    return processor != nullptr ? static_cast<int>((processor->*figure)()) : 0;
+}
+} // namespace
+
+int ZQuentaDeviceDefinition::ZgetIOBoardIdForCardType(int cardType) const
+{
+    return deviceModel != nullptr ? deviceModel->ZgetIOBoardIdForCardType(cardType) : 9999999;
+}
+
+int ZQuentaDeviceDefinition::ZgetProxyObjectID() const
+{
+    return deviceModel != nullptr ? deviceModel->ZgetProxyObjectID() : 0;
+}
+
+int ZQuentaDeviceDefinition::ZgetNetworkViewObjectID() const
+{
+    return deviceModel != nullptr ? deviceModel->ZgetNetworkViewObjectID() : 410000;
+}
+
+juce::String ZQuentaDeviceDefinition::ZgetCPUFirmware() const
+{
+    return deviceModel != nullptr ? deviceModel->ZgetCPUFirmware() : juce::String();
+}
+
+juce::String ZQuentaDeviceDefinition::ZgetAnalogFirmware() const
+{
+    return deviceModel != nullptr ? deviceModel->ZgetAnalogFirmware() : juce::String();
+}
+
+int ZQuentaDeviceDefinition::ZgetNumDspCores() const
+{
+    return processor != nullptr ? processor->ZgetNumDspCores() : 1;
+}
+
+int ZQuentaDeviceDefinition::ZgetMaxMips() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetMaxMips);
+}
+
+int ZQuentaDeviceDefinition::ZgetMaxMemory(int memoryKind) const
+{
+    return processor != nullptr ? processor->ZgetMaxMemory(memoryKind) : 0;
+}
+
+int ZQuentaDeviceDefinition::ZgetMaxAudioIO() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetMaxAudioIO);
+}
+
+int ZQuentaDeviceDefinition::ZgetMaxNetworkIO() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetMaxNetworkIO);
+}
+
+int ZQuentaDeviceDefinition::ZgetMaxReservedIO() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetMaxReservedIO);
+}
+
+int ZQuentaDeviceDefinition::ZgetMaxLogicIO() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetMaxLogicIO);
+}
+
+int ZQuentaDeviceDefinition::ZgetMaxControlIO() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetMaxControlIO);
+}
+
+int ZQuentaDeviceDefinition::ZgetMaxTriggerIO() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetMaxTriggerIO);
+}
+
+int ZQuentaDeviceDefinition::ZgetHWModuleID() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetHWModuleID);
+}
+
+int ZQuentaDeviceDefinition::ZgetSysModuleID() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetSysModuleID);
+}
+
+int ZQuentaDeviceDefinition::ZgetCPUModuleID() const
+{
+    return processorFigure(processor, &ZDeviceProcessorDefinition::ZgetCPUModuleID);
+}
+
+juce::Array<int> ZQuentaDeviceDefinition::ZgetSampleRates() const
+{
+    return processor != nullptr ? processor->ZgetSampleRates() : juce::Array<int>();
 }

@@ -87,6 +87,26 @@ public:
     // Null when no family has the entry's boot id (or the boot id is 0).
     ZDeviceModelDefinition* ZgetDeviceModel() const { return deviceModel; }
 
+    // Forwarded from the device model and the processor; the defaults when the entry has none.
+    int ZgetIOBoardIdForCardType(int cardType) const;      // 9999999 without a model
+    int ZgetProxyObjectID() const;                         // 0
+    int ZgetNetworkViewObjectID() const;                   // 410000
+    juce::String ZgetCPUFirmware() const;                  // empty
+    juce::String ZgetAnalogFirmware() const;               // empty
+    int ZgetNumDspCores() const;                           // 1
+    int ZgetMaxMips() const;                               // 0 from here on
+    int ZgetMaxMemory(int memoryKind) const;
+    int ZgetMaxAudioIO() const;
+    int ZgetMaxNetworkIO() const;
+    int ZgetMaxReservedIO() const;
+    int ZgetMaxLogicIO() const;
+    int ZgetMaxControlIO() const;
+    int ZgetMaxTriggerIO() const;
+    int ZgetHWModuleID() const;
+    int ZgetSysModuleID() const;
+    int ZgetCPUModuleID() const;
+    juce::Array<int> ZgetSampleRates() const;
+
 protected:
     juce::String processorName = "NO_PROCESSOR";
     bool networkGpioAvailable = false;

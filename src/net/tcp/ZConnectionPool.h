@@ -196,14 +196,16 @@ public:
             for (auto& entry : connections)
                 if (std::find(all.begin(), all.end(), entry.second) == all.end())
                     all.push_back(entry.second);
+            // Out of the map at once, so neither a tick nor a removal hands them elsewhere meanwhile.
+            connections.clear();
             for (auto* connection : all)
                 if (connection->zgetUsers() > 0)
                     wake(*connection);
         }
         changed.notify_all();
-        std::vector<Connection*> ended, running;
+        std::vector<Connection*> ended, stillRunning;
         for (auto* connection : all)
-            (stop(*connection) ? ended : running).push_back(connection);
+            (stop(*connection) ? ended : stillRunning).push_back(connection);
         std::unique_lock<std::recursive_mutex> guard(lock);
         const auto borrowed = [&]
         {
@@ -214,11 +216,10 @@ public:
         };
         while (!changed.wait_for(guard, std::chrono::seconds(10), [&] { return !borrowed(); }))
             zwriteSystemLog(ZLOG_ERROR, owner + "->ZstopClient: Waiting for a borrowed connection to be released");
-        connections.clear();
         guard.unlock();
         for (auto* connection : ended)
             remove(connection);
-        for (auto* connection : running)
+        for (auto* connection : stillRunning)
             keep(connection);
     }
 

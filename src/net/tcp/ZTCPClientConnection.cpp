@@ -51,13 +51,8 @@ int ZTCPClientConnection::ZsendMessageAndGetReply(const void* data, juce::uint32
     if (drainFirst && link.zreportsConnected())
     {
         juce::uint8 chunk[drainChunk];
-        while (link.zwaitReadable(0) > 0)
-        {
-            const int count = link.zreadAvailable(chunk, drainChunk);
-            if (count < drainChunk)
-                break;
+        while (link.zpollAndRead(chunk, drainChunk, 0) == drainChunk)
             zwriteNetworkTrace(link.ip, link.port, traceIgnore, chunk, drainChunk);
-        }
     }
     if (!link.zsendWithRetries(data, length))
     {
@@ -77,15 +72,9 @@ int ZTCPClientConnection::ZsendMessageAndGetReply(const void* data, juce::uint32
     {
         for (int waited = 0; lastRead >= 0 && !complete() && waited < replyWaitLimitMs; waited += pollStepMs)
         {
-            const int ready = link.zwaitReadable(pollStepMs);
-            if (ready > 0)
-            {
-                lastRead = link.zreadAvailable(buffer + readCount, static_cast<int>(replySize - readCount));
-                if (lastRead > 0)
-                    readCount += static_cast<juce::uint32>(lastRead);
-            }
-            else if (ready < 0)
-                lastRead = -1;
+            lastRead = link.zpollAndRead(buffer + readCount, static_cast<int>(replySize - readCount), pollStepMs);
+            if (lastRead > 0)
+                readCount += static_cast<juce::uint32>(lastRead);
             link.idleTime = 0;
         }
     }

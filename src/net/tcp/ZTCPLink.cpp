@@ -29,6 +29,7 @@ bool ZTCPLink::zconnect()
 void ZTCPLink::zdisconnect()
 {
     const juce::ScopedLock lock(sendLock);
+    stopRequested = true;
     active = false;
     const juce::ScopedLock handleGuard(handleLock);
     if (socket != nullptr)
@@ -41,6 +42,7 @@ void ZTCPLink::zdisconnect()
 void ZTCPLink::zshutdown()
 {
     const juce::ScopedLock lock(handleLock);
+    woken = true;
     if (socket != nullptr)
         zshutdownSocketHandle(socket->getRawSocketHandle());
 }
@@ -61,7 +63,7 @@ int ZTCPLink::zwaitReadable(int timeoutMs) const
 {
     if (socket == nullptr || !socket->isConnected())
         return -1;
-    const int ready = socket->waitUntilReady(true, timeoutMs);
+    const int ready = zwaitSocketHandle(socket->getRawSocketHandle(), false, timeoutMs);
     return ready > 0 ? 1 : (ready == 0 ? 0 : -1);
 }
 
@@ -75,6 +77,14 @@ int ZTCPLink::zreadAvailable(void* destination, int maxBytes)
     if (count < 0)
         peerClosed = true;
     return count;
+}
+
+int ZTCPLink::zpollAndRead(void* destination, int maxBytes, int timeoutMs)
+{
+    const int ready = zwaitReadable(timeoutMs);
+    if (ready <= 0)
+        return ready;
+    return zreadAvailable(destination, maxBytes);
 }
 
 void ZTCPLink::zaddUser()
@@ -109,10 +119,13 @@ bool ZTCPLink::writeAll(const juce::uint8* data, juce::uint32 length, int& lastR
     {
         if (socket == nullptr || !socket->isConnected())
             return false;
-        if (socket->waitUntilReady(false, writeWaitMs) == 0)
+        // One wait tells writable, timed out, or the peer gone.
+        const int ready = zwaitSocketHandle(socket->getRawSocketHandle(), true, writeWaitMs);
+        if (ready == 0)
             return false;
-        if (!zreportsConnected())
+        if (ready < 0)
         {
+            peerClosed = true;
             lastResult = -1;
             return false;
         }
@@ -156,7 +169,7 @@ bool ZTCPLink::zsendWithRetries(const void* data, juce::uint32 length)
         logAttempt("Error writing", lastResult, attemptsLeft);
         // Reconnect only a socket that reports disconnected; one that still reports connected is
         // tried again as it is.
-        if (socket == nullptr || zreportsConnected())
+        if (socket == nullptr || woken || zreportsConnected())
             continue;
         if (!zconnect())
         {

@@ -25,7 +25,7 @@ public:
     bool zconnect();
     // The shared send with up to three attempts (under the send lock).
     bool zsendWithRetries(const void* data, juce::uint32 length);
-    // Closes and frees the socket for good and clears active (under the send lock).
+    // Closes and frees the socket for good, clears active and sets stopRequested (under the send lock).
     void zdisconnect();
     // Wakes every blocked wait on the socket (shutdown of its handle) without freeing the handle;
     // later writes and reads fail at once.
@@ -38,6 +38,9 @@ public:
     int zwaitReadable(int timeoutMs) const;
     // Non-blocking read: the count read, 0 when nothing is waiting, -1 when the peer has closed.
     int zreadAvailable(void* destination, int maxBytes);
+    // Waits up to the time for data and reads what came: the count, 0 when nothing came, -1 when
+    // the peer has closed or there is no usable socket.
+    int zpollAndRead(void* destination, int maxBytes, int timeoutMs);
 
     // The idle rule of the tick; disconnect runs when an idle auto-close connection expires.
     template <typename Disconnect> bool zcheckIdle(int limit, Disconnect&& disconnect)
@@ -70,6 +73,7 @@ public:
     std::atomic<int> idleTime{0};
     std::atomic<bool> active{false};
     std::atomic<bool> autoClose{true};
+    std::atomic<bool> stopRequested{false}; // set by every disconnect; ends a connection's thread
 
 private:
     bool writeAll(const juce::uint8* data, juce::uint32 length, int& lastResult);
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<juce::StreamingSocket> socket;
     juce::CriticalSection handleLock; // held while the handle is shut down or closed
     std::atomic<bool> peerClosed{false};
+    std::atomic<bool> woken{false}; // shut down by a stop: never reconnected
     juce::CriticalSection usersLock;
     int users = 0;
 };

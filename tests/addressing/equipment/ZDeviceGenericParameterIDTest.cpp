@@ -1,5 +1,6 @@
 #include "addressing/equipment/ZDeviceGenericParameterID.h"
 #include "addressing/equipment/TypedValueCodes.h"
+#include "equipment/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -416,6 +417,9 @@ TEST(ZDeviceGenericParameterID, DeviceAttributeReaderCases)
         {R"(<DEV_ATTR T="20" V="17"/>)", 20, {}},
         {R"(<DEV_ATTR V="17"/>)", 0, {}},
         {R"(<dev_attr T="6" V="-1"/>)", 6, {0xff}},
+        // A type code never wraps round into a known one.
+        {R"(<DEV_ATTR T="4294967298" V="7"/>)", 2147483647, {}},
+        {R"(<DEV_ATTR T="-2147483649" V="7"/>)", -2147483647 - 1, {}},
     };
     for (const auto& c : cases)
     {
@@ -468,4 +472,47 @@ TEST(TypedValueCodes, NamesAsTheScreensShowThem)
     EXPECT_EQ(zgetTypedValueName(13), "Float 32 bit");
     EXPECT_EQ(zgetTypedValueName(14), "");
     EXPECT_EQ(zgetTypedValueName(-1), "");
+}
+
+TEST(ZDeviceGenericParameterID, DoubleAndFloatTextsAsTheFrameworkWritesThem)
+{
+    // The framework's default conversion: six significant digits, "." whatever the C locale says.
+    struct Case
+    {
+        double value;
+        bool asFloat;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1, false, "0.1"},
+        {1.0 / 3.0, false, "0.333333"},
+        {123456789.0, false, "1.23457e+08"},
+        {1e-7, false, "1e-07"},
+        {-2.5, false, "-2.5"},
+        {0.1, true, "0.1"},
+        {16777217.0, true, "1.67772e+07"},
+        {0.0, false, "0"},
+    };
+    const auto check = [&cases]
+    {
+        for (const auto& c : cases)
+        {
+            ZDeviceGenericParameterID list;
+            if (c.asFloat)
+                list.ZaddFloat(static_cast<float>(c.value));
+            else
+                list.ZaddDouble(c.value);
+            const auto text = zformatTypedValueText(list.ZgetTypeCode(0), list.ZgetValueData(0), list.ZgetLength(0));
+            EXPECT_EQ(text, c.text) << c.value;
+            // And it reads back as the same text.
+            ZDeviceGenericParameterID read;
+            read.ZaddFromText(list.ZgetTypeCode(0), text);
+            EXPECT_EQ(zformatTypedValueText(read.ZgetTypeCode(0), read.ZgetValueData(0), read.ZgetLength(0)), text);
+        }
+    };
+    check();
+    const DecimalCommaLocale comma;
+    if (!comma.isActive())
+        GTEST_SKIP() << "no decimal-comma locale could be made here";
+    check();
 }

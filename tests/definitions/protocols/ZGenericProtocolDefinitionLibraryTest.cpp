@@ -82,9 +82,10 @@ TEST_F(ProtocolLibrary, WithNoCustomProtocolTheFileHoldsAnEmptyLibrary)
 
 TEST_F(ProtocolLibrary, AnUnreadableEntryIsSkippedAndTheOldFileKeptAsideOnce)
 {
-    writeCustomFile("<?xml version=\"1.0\"?><KORVEL><KORVEL_HEADER XML_TYPE=\"4\"/><LIBRARY>"
-                    "<DEFINITION NAME=\"NoId\" CUSTOM=\"TRUE\"/><DEFINITION ID=\"2500001\" NAME=\"Kept\" CUSTOM=\"TRUE\"/>"
-                    "</LIBRARY></KORVEL>");
+    writeCustomFile(
+        "<?xml version=\"1.0\"?><KORVEL><KORVEL_HEADER XML_TYPE=\"4\"/><LIBRARY>"
+        "<DEFINITION NAME=\"NoId\" CUSTOM=\"TRUE\"/><DEFINITION ID=\"2500001\" NAME=\"Kept\" CUSTOM=\"TRUE\"/>"
+        "</LIBRARY></KORVEL>");
     ASSERT_TRUE(library.zloadCustomProtocolFile());
     EXPECT_NE(library.ZfindDefinition(2500001), nullptr);
     ASSERT_TRUE(library.ZupdateCustomGenericProtocolXML());
@@ -118,9 +119,10 @@ TEST_F(ProtocolLibrary, TheExportWritesExactlyTheProtocolRecord)
     ASSERT_TRUE(library.zloadComponentDefinition(element.get()));
     juce::MemoryOutputStream record;
     ASSERT_TRUE(library.ZfindDefinition(2500002)->ZsaveXMLAttribute(record));
-    EXPECT_EQ(record.toString(), "\n<DEFINITION ID=\"2500002\" NAME=\"P\" DESC=\"\" CAT1=\"\" CAT2=\"\" MANUFACTURER=\"\" "
-                                 "OEM=\"\" REGION=\"\" CUSTOM=\"TRUE\" REMOTE_PORT=\"23\" TRANSPORT=\"0\" "
-                                 "FRAME_TYPE=\"0\">\n</DEFINITION>");
+    EXPECT_EQ(record.toString(),
+              "\n<DEFINITION ID=\"2500002\" NAME=\"P\" DESC=\"\" CAT1=\"\" CAT2=\"\" MANUFACTURER=\"\" "
+              "OEM=\"\" REGION=\"\" CUSTOM=\"TRUE\" REMOTE_PORT=\"23\" TRANSPORT=\"0\" "
+              "FRAME_TYPE=\"0\">\n</DEFINITION>");
 
     juce::MemoryOutputStream out;
     ASSERT_TRUE(library.ZexportGenericProtocolXMLHeader(&out));
@@ -155,4 +157,38 @@ TEST_F(ProtocolLibrary, ACopyCarriesTheDescriptionAndTheCustomFlag)
     EXPECT_TRUE(copy.ZisCustom());
     ASSERT_NE(copy.ZgetProtocolDescription().ZgetValueTable(1), nullptr);
     EXPECT_EQ(copy.ZgetProtocolDescription().ZgetValueTable(1)->ZgetNumEntries(), 1);
+}
+
+TEST_F(ProtocolLibrary, TheBuiltInProtocolsLoadAndWriteBackStably)
+{
+    ASSERT_TRUE(library.ZloadLibraryXML("KorvelGenericProtocolConf_xml"));
+    EXPECT_TRUE(log.zmessages().isEmpty()) << log.zmessages().joinIntoString("\n");
+    const struct
+    {
+        int id;
+        const char* name;
+        int transport;
+        int frameType;
+        int messages;
+    } protocols[] = {{2000000, "GENERIC_ASCII_CONTROL", 0, 2, 4}, {2000001, "GENERIC_BINARY_CONTROL", 1, 1, 3}};
+    for (const auto& p : protocols)
+    {
+        auto* protocol = dynamic_cast<ZGenericProtocolDefinition*>(library.ZfindDefinitionByName(p.name));
+        ASSERT_NE(protocol, nullptr) << p.name;
+        EXPECT_EQ(protocol->ZgetID(), p.id);
+        EXPECT_FALSE(protocol->ZisCustom());
+        const auto& description = protocol->ZgetProtocolDescription();
+        EXPECT_EQ(description.ZgetTransport(), p.transport);
+        EXPECT_EQ(description.ZgetFrameType(), p.frameType);
+        EXPECT_EQ(description.ZgetNumMessages(), p.messages);
+        EXPECT_GT(description.ZgetNumValueTables(), 0);
+
+        juce::MemoryOutputStream first;
+        ASSERT_TRUE(protocol->ZsaveXMLAttribute(first));
+        ZGenericProtocolDefinition again;
+        ASSERT_EQ(again.ZloadXML(zparseElement(first.toString()).get()), p.id);
+        juce::MemoryOutputStream second;
+        ASSERT_TRUE(again.ZsaveXMLAttribute(second));
+        EXPECT_EQ(second.toString(), first.toString());
+    }
 }

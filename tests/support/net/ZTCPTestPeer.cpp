@@ -23,11 +23,14 @@ ZTCPTestPeer::Bytes ZTCPTestPeer::zbytes(const char* text)
     return Bytes(text, text + std::strlen(text));
 }
 
-bool ZTCPTestPeer::zstart()
+bool ZTCPTestPeer::zstart(int requestedPort)
 {
+    stopping = false;
     listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listener < 0 || ::pipe2(wakePipe, O_CLOEXEC) != 0)
         return false;
+    const int reuse = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
     // A small receive buffer before listening is inherited by accepted sockets, so a peer that
     // never reads fills up after a few hundred kilobytes at most.
     if (mode == neverReading)
@@ -38,7 +41,7 @@ bool ZTCPTestPeer::zstart()
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(static_cast<uint16_t>(requestedPort));
     if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(listener, 16) != 0)
         return false;
     socklen_t length = sizeof(address);

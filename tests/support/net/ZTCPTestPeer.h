@@ -39,7 +39,8 @@ public:
     explicit ZTCPTestPeer(Mode mode = reading);
     ~ZTCPTestPeer();
 
-    bool zstart();
+    // On a free port, or on the given one (address reuse on, so a port just left can be taken again).
+    bool zstart(int requestedPort = 0);
     void zstop();
     int zgetPort() const { return port; }
     void zsetMode(Mode newMode) { mode = newMode; }
