@@ -1,5 +1,6 @@
 // The network transport's readers of device bytes: the main family's ESC..CR stream framer, the
 // user-protocol IP, stop and start-stop framers, the busy-answer check and the trace's secret mask.
+#include "net/framing/FrameScan.h"
 #include "net/framing/QuentaBusyAnswer.h"
 #include "net/framing/ZGenericFrameReader.h"
 #include "net/framing/ZQuentaFrameBuffer.h"
@@ -19,6 +20,8 @@ enum Reader
     startStopFraming,
     busyAnswer,
     traceMask,
+    lineFraming,
+    earlierFraming,
     readerCount
 };
 
@@ -80,6 +83,22 @@ void readGenericFraming(const ZFuzzInput& input, int frameType)
             }
         });
 }
+// Takes frames from the front until the scanner needs more, checking each answer stays in range.
+template <typename Scan> void scanAll(const ZFuzzInput& input, Scan&& scan)
+{
+    int offset = 0;
+    const int size = static_cast<int>(input.length);
+    while (offset < size)
+    {
+        const ZFrameScan result = scan(input.bytes + offset, size - offset);
+        if (result.consumed < 0 || result.consumed > size - offset ||
+            (result.status == ZFrameScan::message && result.start + result.length > size - offset))
+            __builtin_trap();
+        if (result.consumed == 0)
+            return;
+        offset += result.consumed;
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -104,6 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case traceMask:
         zmaskQuentaSecrets(input.bytes, static_cast<juce::uint32>(input.length));
+        break;
+    case lineFraming:
+        scanAll(input, [](const juce::uint8* d, int n) { return zscanLineFrame(d, n, 4096); });
+        break;
+    case earlierFraming:
+        scanAll(input, [](const juce::uint8* d, int n) { return zscanOstrelFrame(d, n, 1 << 20); });
         break;
     default:
         break;

@@ -92,3 +92,68 @@ ZFrameScan zscanStartStopFrame(const juce::uint8* data, int size, const juce::ui
     const int found = findSequence(data, size, begin + startCount, stop, stopCount);
     return found >= 0 ? messageAt(begin, found + stopCount) : needMoreAfter(begin);
 }
+
+ZFrameScan zscanLineFrame(const juce::uint8* data, int size, int maxLength)
+{
+    if (data == nullptr || size <= 0)
+        return {};
+    int start = 0;
+    while (start < size && data[start] == cr)
+        ++start;
+    if (start == size)
+        return needMoreAfter(size);
+    const int end = findByte(data, size, start + 1, cr);
+    if (end >= 0)
+        return messageAt(start, end + 1);
+    if (size - start <= maxLength)
+        return needMoreAfter(start);
+    ZFrameScan scan;
+    scan.status = ZFrameScan::bad;
+    scan.start = start;
+    scan.length = size - start;
+    scan.consumed = size;
+    return scan;
+}
+
+ZFrameScan zscanOstrelFrame(const juce::uint8* data, int size, int maxLength)
+{
+    constexpr juce::uint8 frameStart = 0x04, frameEnd = 0x05;
+    if (data == nullptr || size <= 0)
+        return {};
+    const auto resync = [&](int from)
+    {
+        ZFrameScan scan;
+        scan.status = ZFrameScan::bad;
+        const int next = findByte(data, size, from, frameStart);
+        scan.consumed = next >= 0 ? next : size;
+        scan.length = scan.consumed;
+        return scan;
+    };
+    if (data[0] != frameStart)
+        return resync(1);
+    if (size < 3)
+        return {};
+    juce::uint64 length = static_cast<juce::uint64>(data[1]) << 8 | data[2];
+    if (length == 0xFFFF)
+    {
+        if (size < 25)
+            return {};
+        length = static_cast<juce::uint64>(data[21]) << 24 | static_cast<juce::uint64>(data[22]) << 16 |
+                 static_cast<juce::uint64>(data[23]) << 8 | data[24];
+    }
+    // Checked before anything waits for (or allocates) that many bytes.
+    const juce::uint64 frameSize = length + 2;
+    if (frameSize > static_cast<juce::uint64>(juce::jmax(0, maxLength)))
+        return resync(1);
+    if (static_cast<juce::uint64>(size) < frameSize)
+        return {};
+    const int frameEndAt = static_cast<int>(frameSize) - 1;
+    if (data[frameEndAt] != frameEnd)
+    {
+        ZFrameScan scan;
+        scan.status = ZFrameScan::bad;
+        scan.length = scan.consumed = size;
+        return scan;
+    }
+    return messageAt(0, frameEndAt + 1);
+}

@@ -32,3 +32,13 @@ ZFrameScan zscanStopFrame(const juce::uint8* data, int size, const juce::uint8* 
 // cannot begin one is consumed.
 ZFrameScan zscanStartStopFrame(const juce::uint8* data, int size, const juce::uint8* start, int startCount,
                                const juce::uint8* stop, int stopCount);
+
+// Outside controllers' lines: from the first byte that is not CR through the next CR. Without a
+// CR, the CRs before the start are consumed; a run of more than maxLength bytes is bad and consumed.
+ZFrameScan zscanLineFrame(const juce::uint8* data, int size, int maxLength);
+
+// The earlier family's byte frames: 0x04, a big-endian 16-bit length L (0xFFFF: the 32-bit length
+// in bytes 21 to 24), ..., 0x05 at L + 1; the frame is L + 2 bytes and its request the L bytes
+// before the 0x05. A frame whose last byte is not 0x05 is bad and everything held is consumed; a
+// frame longer than maxLength, or bytes before a 0x04, are bad and consumed up to the next 0x04.
+ZFrameScan zscanOstrelFrame(const juce::uint8* data, int size, int maxLength);

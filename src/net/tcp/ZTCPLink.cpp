@@ -49,11 +49,13 @@ void ZTCPLink::zshutdown()
 
 bool ZTCPLink::zhasSocket() const
 {
+    const juce::ScopedLock lock(handleLock);
     return socket != nullptr;
 }
 
 bool ZTCPLink::zreportsConnected() const
 {
+    const juce::ScopedLock lock(handleLock);
     if (socket == nullptr || !socket->isConnected() || peerClosed)
         return false;
     return !zhasPeerClosed(socket->getRawSocketHandle());

@@ -34,6 +34,7 @@ public:
     bool zhasSocket() const;
     // The socket exists, the framework reports it connected, and the peer has not closed.
     bool zreportsConnected() const;
+    // The waits and reads below are called with the send lock held.
     // Waits up to the time for readable data: 1 readable, 0 nothing, -1 no usable socket.
     int zwaitReadable(int timeoutMs) const;
     // Non-blocking read: the count read, 0 when nothing is waiting, -1 when the peer has closed.
@@ -83,7 +84,9 @@ private:
     const juce::String peerText;
     const ZTracePayload payload;
     std::unique_ptr<juce::StreamingSocket> socket;
-    juce::CriticalSection handleLock; // held while the handle is shut down or closed
+    // Held while the socket is replaced, shut down or closed, and by readers outside the send lock;
+    // never across a wait, so a stop can always shut the socket down.
+    mutable juce::CriticalSection handleLock;
     std::atomic<bool> peerClosed{false};
     std::atomic<bool> woken{false}; // shut down by a stop: never reconnected
     juce::CriticalSection usersLock;

@@ -2,28 +2,43 @@
 
 #include "foundation/logs/ZSystemLog.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace
 {
 constexpr char cr = 0x0D;
 
-// A path component that names a password or a PIN ("Password", "AdminPwd", "UserPin", "PIN").
-bool namesSecret(const juce::String& component)
+// A path component that names a password or a PIN ("Password", "AdminPwd", "UserPin", "PIN"). Works
+// on the raw bytes: a device's path need not be valid text.
+bool namesSecret(const std::string& component)
 {
-    const juce::String lower = component.toLowerCase();
-    if (lower.contains("passw") || lower.contains("passcode") || lower.contains("pwd") || lower == "pin")
+    std::string lower(component);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    if (lower.find("passw") != std::string::npos || lower.find("passcode") != std::string::npos ||
+        lower.find("pwd") != std::string::npos || lower == "pin")
         return true;
-    return component.endsWith("Pin") || component.endsWith("PIN");
+    const auto endsWith = [&](const char* suffix)
+    {
+        const size_t n = std::strlen(suffix);
+        return component.size() >= n && component.compare(component.size() - n, n, suffix) == 0;
+    };
+    return endsWith("Pin") || endsWith("PIN");
 }
 
 bool pathNamesSecret(const char* path, int length)
 {
-    juce::StringArray components;
-    components.addTokens(juce::String::fromUTF8(path, length), "/", "");
-    for (const auto& component : components)
-        if (namesSecret(component))
+    const std::string text(path, static_cast<size_t>(length));
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        const size_t end = std::min(text.find('/', start), text.size());
+        if (end > start && namesSecret(text.substr(start, end - start)))
             return true;
+        start = end + 1;
+    }
     return false;
 }
 } // namespace

@@ -12,7 +12,7 @@ using Bytes = std::vector<juce::uint8>;
 struct Case
 {
     const char* name;
-    int kind; // 0 main family, 1 stop, 2 start-stop
+    int kind; // 0 main family, 1 stop, 2 start-stop, 3 lines, 4 earlier family
     Bytes input;
     Bytes start;
     Bytes stop;
@@ -31,6 +31,10 @@ ZFrameScan scan(const Case& c)
         return zscanQuentaFrame(c.input.data(), size, 8);
     case 1:
         return zscanStopFrame(c.input.data(), size, c.stop.data(), static_cast<int>(c.stop.size()));
+    case 3:
+        return zscanLineFrame(c.input.data(), size, 8);
+    case 4:
+        return zscanOstrelFrame(c.input.data(), size, 64);
     default:
         return zscanStartStopFrame(c.input.data(), size, c.start.data(), static_cast<int>(c.start.size()),
                                    c.stop.data(), static_cast<int>(c.stop.size()));
@@ -100,6 +104,24 @@ const std::vector<Case> cases = {
      0,
      0,
      2},
+    {"line after leading CRs", 3, {0x0D, 0x0D, 0x41, 0x42, 0x43, 0x44, 0x0D}, {}, {}, ZFrameScan::message, 2, 5, 7},
+    {"line only CRs", 3, {0x0D, 0x0D}, {}, {}, ZFrameScan::needMore, 0, 0, 2},
+    {"line waits for CR", 3, {0x0D, 0x41}, {}, {}, ZFrameScan::needMore, 0, 0, 1},
+    {"line overlong", 3, {0x41, 1, 2, 3, 4, 5, 6, 7, 8}, {}, {}, ZFrameScan::bad, 0, 9, 9},
+    {"earlier frame", 4, {0x04, 0x00, 0x04, 0x11, 0x22, 0x05, 0x04}, {}, {}, ZFrameScan::message, 0, 6, 6},
+    {"earlier frame cut short", 4, {0x04, 0x00, 0x04, 0x11}, {}, {}, ZFrameScan::needMore, 0, 0, 0},
+    {"earlier frame without end byte", 4, {0x04, 0x00, 0x02, 0x11, 0x22, 0x04}, {}, {}, ZFrameScan::bad, 0, 6, 6},
+    {"earlier frame after stray bytes", 4, {0x41, 0x42, 0x04, 0x00}, {}, {}, ZFrameScan::bad, 0, 2, 2},
+    {"earlier frame longer than allowed", 4, {0x04, 0x01, 0x00, 0x00}, {}, {}, ZFrameScan::bad, 0, 4, 4},
+    {"earlier frame extended length",
+     4,
+     {0x04, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x19, 0, 0x05},
+     {},
+     {},
+     ZFrameScan::message,
+     0,
+     27,
+     27},
     {"start-stop waits for stop", 2, {0x61, 0x7E, 0x62}, {0x7E}, {0x0A}, ZFrameScan::needMore, 0, 0, 1},
 };
 

@@ -174,7 +174,7 @@ TEST(ZTCPGenericClient, ReaderDeliversFramedMessagesAndDropsAHalfLeftAlone)
     ASSERT_TRUE(peer.zwaitForReceived(2));
     // The halves arrive further apart than the reader's 10 ms window: the first is dropped.
     peer.zplayScript(-1, {{toBytes("AB"), 300}, {toBytes("C\rDE\r"), 0}});
-    EXPECT_TRUE(zwaitFor([&] { return started.listener.zget().size() >= 2; }));
+    ASSERT_TRUE(zwaitFor([&] { return started.listener.zget().size() >= 2; }));
     peer.zwaitForScript();
     EXPECT_EQ(started.listener.zget(), (std::vector<std::string>{"C\r", "DE\r"}));
     EXPECT_EQ(started.listener.tags.front(), 0);
@@ -306,7 +306,7 @@ TEST(ZTCPLuaClient, CallbacksCarryTheClientId)
     ASSERT_TRUE(client.ZsendMessage(reinterpret_cast<const juce::uint8*>("x"), 1, nullptr));
     ASSERT_TRUE(peer.zwaitForReceived(1));
     ASSERT_TRUE(peer.zsend(-1, toBytes("data")));
-    EXPECT_TRUE(zwaitFor([&] { return listener.zjoined() == "data"; }));
+    ASSERT_TRUE(zwaitFor([&] { return listener.zjoined() == "data"; }));
     EXPECT_EQ(listener.tags.front(), 42);
     client.zstopAllConnections();
     client.ZstopClient();

@@ -12,7 +12,8 @@
 namespace
 {
 const juce::String localhost = "127.0.0.1";
-const std::string keepAlive = ZQuentaDeviceSimulator::keepAlive;
+// Spelled out: a copy of the simulator's constant could be made before that constant exists.
+const std::string keepAlive = "\x1bKeepAlive\r";
 
 struct RecordingListener : ZQuentaProtocolListener
 {
@@ -202,7 +203,7 @@ TEST(ZTCPQuentaClient, SendsTheKeepAliveAtThreadStartAndHandsItsReplyOn)
     StartedClient started(false, true);
     auto* connection = started.client.zgetConnection(3, localhost, device.zgetPort(), false, true, nullptr);
     ASSERT_NE(connection, nullptr);
-    EXPECT_TRUE(started.listener.zwaitFor(keepAlive));
+    ASSERT_TRUE(started.listener.zwaitFor(keepAlive));
     EXPECT_EQ(device.zcountRequests(keepAlive), 1);
     EXPECT_EQ(started.listener.deviceIds.front(), 3);
     started.client.ZreleaseConnection(connection);

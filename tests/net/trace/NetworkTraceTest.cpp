@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 juce::String masked(const juce::String& text)
@@ -33,5 +35,13 @@ TEST(NetworkTrace, MasksStringValuesUpToTheirNul)
     const juce::String expected = "\x1bSet /CTL/Login/Password:***";
     EXPECT_EQ(juce::String::fromUTF8(static_cast<const char*>(block.getData()), expected.length()), expected);
     EXPECT_EQ(static_cast<const char*>(block.getData())[expected.length()], '\0');
+}
+TEST(NetworkTrace, MasksPathsThatAreNotValidText)
+{
+    const char message[] = "\x1bSet /Sys/Pass\xfcword:x;/Sys/\xfcPassword:secret\r";
+    const auto block = zmaskQuentaSecrets(message, sizeof(message) - 1);
+    const std::string masked(static_cast<const char*>(block.getData()), block.getSize());
+    EXPECT_NE(masked.find("Pass\xfcword:x;"), std::string::npos);
+    EXPECT_NE(masked.find("Password:******\r"), std::string::npos);
 }
 } // namespace
