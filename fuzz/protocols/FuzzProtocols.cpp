@@ -7,10 +7,12 @@ namespace
 {
 void readDescription(const ZFuzzInput& input)
 {
-    // The description's element comes from a catalogue file, whose bytes reach the parser the way
-    // the framework's file reading turns them into text.
-    const auto element =
-        juce::parseXML(juce::String::createStringFromData(input.bytes, static_cast<int>(input.length)));
+    // The description's element comes from a catalogue file, and the file readers refuse text
+    // that is not UTF-8 before parsing it.
+    const auto* text = reinterpret_cast<const char*>(input.bytes);
+    if (!juce::CharPointer_UTF8::isValidString(text, static_cast<int>(input.length)))
+        return;
+    const auto element = juce::parseXML(juce::String::fromUTF8(text, static_cast<int>(input.length)));
     if (element == nullptr)
         return;
     ZGenericProtocolDescription description;

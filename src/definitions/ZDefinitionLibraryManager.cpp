@@ -96,8 +96,18 @@ bool ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile()
         zwriteSystemLog(ZLOG_ERROR, "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile: File not found");
         return true;
     }
-    juce::XmlDocument document{juce::File(path)};
-    const auto root = document.getDocumentElement();
+    // The list is downloaded: text that is not valid UTF-8 is refused before the parser sees it
+    // (the framework's parser can walk past the end of such text).
+    juce::MemoryBlock bytes;
+    if (!juce::File(path).loadFileAsData(bytes) ||
+        !juce::CharPointer_UTF8::isValidString(static_cast<const char*>(bytes.getData()),
+                                               static_cast<int>(bytes.getSize())))
+    {
+        zwriteSystemLog(ZLOG_ERROR,
+                        "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile: File is not UTF-8 text");
+        return false;
+    }
+    const auto root = juce::XmlDocument::parse(bytes.toString());
     if (root == nullptr)
         return false;
 

@@ -217,3 +217,12 @@ TEST_F(LuaDriverLoading, LookupsDuringAListReloadAreSafe)
     reader.join();
     EXPECT_EQ(manager.zgetLuaDriverLibrary().ZgetDefinitionIDList().size(), 40);
 }
+
+TEST_F(LuaDriverLoading, AListThatIsNotUTF8IsRefusedBeforeParsing)
+{
+    const char bytes[] = {'<', 'L', 'I', 'S', 'T', '>', '<', '/', 'L', 'I', 'S', 'T', '>', char(0xF1)};
+    juce::File(zgetLuaOfficialDriverListPath()).replaceWithData(bytes, sizeof(bytes));
+    EXPECT_FALSE(manager.ZloadLuaOfficalDriverListFromFile());
+    EXPECT_TRUE(log.zmessages().contains(
+        "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile: File is not UTF-8 text"));
+}
