@@ -60,7 +60,7 @@ const ZCardDeviceLayout* cardLayout(int objectID)
             }
         }
         slots.maxAnalogIn = 12;
-        made[customMasterDeviceID].masterCardName = "CUSTOM_MASTER_CARD";
+        made[customMasterDeviceID].masterCardName = "CARD_CUSTOM_MASTER";
         return made;
     }();
     const auto found = layouts.find(objectID);

@@ -1,11 +1,12 @@
 #include "app/Zerazav.h"
 
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "foundation/settings/ZEditionTables.h"
 #include "foundation/logs/ZSystemLog.h"
+#include "foundation/settings/ZEditionTables.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "localisation/TextTables.h"
 #include "ui/dialogs/DialogRegistry.h"
+#include "ui/dialogs/ZPromptService.h"
 #include "ui/startup/SystemStartup.h"
 
 Zerazav::Zerazav()
@@ -25,9 +26,21 @@ Zerazav::Zerazav()
             juce::Desktop::getInstance().getComponent(i)->sendLookAndFeelChange();
     }
 
-    // Until the start-up sequence runs its build step, the built-in catalogues are loaded here,
-    // so designs can be built from the first moment.
-    ZDefinitionLibraryManager::zgetInstance().zloadBuiltInCatalogues();
+    // Until the start-up sequence runs its build step, the catalogues and the Lua drivers are
+    // loaded here, so designs can be built from the first moment. A catalogue that fails is in
+    // the log; drivers that fail are named to the user once the window is up.
+    auto& definitions = ZDefinitionLibraryManager::zgetInstance();
+    definitions.zloadBuiltInCatalogues();
+    juce::String driverFailures;
+    if (!definitions.zloadLuaDriversAtStartup(driverFailures) && driverFailures.isNotEmpty())
+    {
+        juce::MessageManager::callAsync(
+            [driverFailures]
+            {
+                zgetPromptService().zshowMessageBox(juce::MessageBoxIconType::WarningIcon, "Lua Drivers",
+                                                    driverFailures.trimEnd(), {"OK"});
+            });
+    }
 
     startupLabel = std::make_unique<juce::Label>("Startup", juce::String());
     startupLabel->setFont(juce::Font(30.0f));

@@ -2,7 +2,8 @@
 
 #include "addressing/properties/ZObjectPropertyTable.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "definitions/ZIOBoardDefinition.h"
+#include "definitions/devices/ZIOBoardDefinition.h"
+#include "definitions/devices/ZQuentaDeviceDefinition.h"
 #include "export/DXFRecords.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "localisation/TextTables.h"
@@ -121,9 +122,41 @@ ZDeviceIOCard* ZCardConnectivityComponent::zmakeCard(int objectID, ZObjectDefini
 
 const ZCardDeviceLayout* ZCardConnectivityComponent::zgetDeviceCardLayout() const
 {
-    // The card-based device definitions of the catalogue do not exist yet: until they do, no
-    // definition of this program describes a device's cards.
-    return nullptr;
+    const auto* device = dynamic_cast<const ZQuentaDeviceDefinition*>(ZgetDefinition());
+    if (device == nullptr)
+        return nullptr;
+    // Made once per entry: callers hold on to the lists while they work on the cards.
+    if (catalogueLayoutSource == device)
+        return &catalogueLayout;
+
+    auto& layout = catalogueLayout;
+    layout = {};
+    layout.configurableSlots = device->ZisIOCardConfigurable();
+    layout.slots = device->ZgetIOCardMax();
+    layout.masterCardName = device->ZgetMasterIOCard();
+    layout.danteOptionSelectable = device->ZisDanteOptionAvailable();
+    layout.networkOptionCards = device->ZisNetworkGpioAvailable();
+    layout.networkLogicCardName = device->ZgetNetworkLogicType();
+    layout.networkControlCardName = device->ZgetNetworkVoltageType();
+    layout.maxAnalogIn = static_cast<juce::uint16>(device->ZgetMaxAnalogIn());
+    layout.maxAnalogOut = static_cast<juce::uint16>(device->ZgetMaxAnalogOut());
+    auto copyChoices = [](const ZCardBasedDeviceDefinition::CardChoices& from, ZCardDeviceLayout::Choices& to)
+    {
+        to.names = from.names;
+        to.labels = from.labels;
+        to.values = from.itemIds;
+    };
+    for (int rateIndex = 0; rateIndex < ZCardDeviceLayout::rateIndexCount; ++rateIndex)
+    {
+        layout.defaultDanteCards[rateIndex] = device->ZgetDefaultDanteCard(rateIndex);
+        copyChoices(device->ZgetDanteCardChoices(rateIndex), layout.danteChoices[rateIndex]);
+        for (int slot = 0; slot < slotCount; ++slot)
+            copyChoices(device->ZgetSlotCardChoices(slot, rateIndex), layout.slotChoices[slot][rateIndex]);
+    }
+    for (int slot = 0; slot < slotCount; ++slot)
+        layout.defaultSlotCards[slot] = device->ZgetFixedCard(slot);
+    catalogueLayoutSource = device;
+    return &layout;
 }
 
 int ZCardConnectivityComponent::ZgetRateIndex()

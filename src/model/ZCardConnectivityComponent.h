@@ -191,4 +191,8 @@ private:
     bool matchByCard = false;
     std::map<CardPlace, ZIO*> oldPlaces;
     bool rebuildFull[2] = {};
+
+    // The layout made from the device's catalogue entry, and the entry it was made from.
+    mutable ZCardDeviceLayout catalogueLayout;
+    mutable const ZObjectDefinition* catalogueLayoutSource = nullptr;
 };

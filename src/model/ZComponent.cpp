@@ -1,7 +1,7 @@
 #include "model/ZComponent.h"
 
 #include "addressing/properties/ZObjectPropertyTable.h"
-#include "definitions/ZControlDefinition.h"
+#include "definitions/catalogues/ZControlDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"

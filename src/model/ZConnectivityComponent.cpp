@@ -1,6 +1,6 @@
 #include "model/ZConnectivityComponent.h"
 
-#include "definitions/ZConnectivityObjectDefinition.h"
+#include "definitions/core/ZConnectivityObjectDefinition.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZDanteChannelPoint.h"

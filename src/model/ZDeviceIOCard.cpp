@@ -1,6 +1,6 @@
 #include "model/ZDeviceIOCard.h"
 
-#include "definitions/ZIOBoardDefinition.h"
+#include "definitions/devices/ZIOBoardDefinition.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelNameConstants.h"
 #include "model/ModelXmlWriting.h"

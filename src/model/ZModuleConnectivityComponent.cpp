@@ -1,7 +1,7 @@
 #include "model/ZModuleConnectivityComponent.h"
 
 #include "addressing/properties/ZObjectPropertyTable.h"
-#include "definitions/ZConnectivityObjectDefinition.h"
+#include "definitions/core/ZConnectivityObjectDefinition.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZIO.h"

@@ -3,6 +3,8 @@
 #include "foundation/settings/ZEditionTables.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "localisation/TextTables.h"
+#include "support/ZMessageLoop.h"
+#include "support/ZScriptedPromptService.h"
 #include "support/ZTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,5 +43,30 @@ TEST(Zerazav, PreparesTheEnvironmentAndSavesTheSettingsWhenItGoes)
     EXPECT_TRUE(settingsFile.existsAsFile());
     EXPECT_TRUE(settingsFile.loadFileAsString().contains("REGION=\"1\""));
     EXPECT_NE(&juce::Desktop::getInstance().getDefaultLookAndFeel(), zgetSystemSettings().lookAndFeel.get());
+    setenv("XDG_DATA_HOME", previousDataHome.toRawUTF8(), 1);
+}
+
+// Installed Lua drivers whose files cannot be loaded are named to the user in one warning.
+TEST(Zerazav, NamesTheLuaDriversThatCouldNotBeLoaded)
+{
+    ZTempFolder home;
+    const juce::String previousDataHome = juce::SystemStats::getEnvironmentVariable("XDG_DATA_HOME", {});
+    setenv("XDG_DATA_HOME", home.zgetFolder().getFullPathName().toRawUTF8(), 1);
+    home.zwriteFile("Tarnet/Settings.xml",
+                    "<KORVEL><SYSTEM_SETTINGS LANGUAGE=\"0\" INSTALLED_DRIVERS=\"4500041 4500042\"/></KORVEL>");
+
+    ZScriptedPromptService prompts;
+    prompts.zanswerButton("OK");
+    {
+        Zerazav component;
+        EXPECT_TRUE(zrunMessageLoopUntil([&] { return !prompts.zgetPrompts().empty(); }, 5000));
+    }
+    ASSERT_EQ(prompts.zgetPrompts().size(), 1u);
+    const auto& warning = prompts.zgetPrompts().front();
+    EXPECT_EQ(warning.icon, juce::MessageBoxIconType::WarningIcon);
+    EXPECT_TRUE(warning.message.contains("Lua Driver ID : 4500041 "));
+    EXPECT_TRUE(warning.message.contains("Lua Driver ID : 4500042 "));
+    ZDefinitionLibraryManager::zgetInstance().zclearAllLibraries();
+    zgetSystemSettings().installedDrivers.clear();
     setenv("XDG_DATA_HOME", previousDataHome.toRawUTF8(), 1);
 }

@@ -22,3 +22,16 @@ template <typename DefinitionClass> struct ZReadDefinition
     DefinitionClass definition;
     int result = 0;
 };
+
+// The start-up load also reads the user's two catalogue files of the ConfigXML folder; a test's
+// fresh data folder has neither, which the load logs as a warning each. Those two lines, and only
+// those, are taken out.
+inline juce::StringArray zwithoutMissingUserCatalogueLines(juce::StringArray lines)
+{
+    for (const char* fileName : {"AWSuperModuleComponentList.xml", "CustomGenericProtocolConf.xml"})
+        lines.removeString(
+            juce::String(
+                "ZObjectDefinitionLibrary->ZloadLibraryConfigFile: Config file not found. Skipping config file : ") +
+            fileName);
+    return lines;
+}

@@ -1,15 +1,18 @@
 #include "DefinitionTestSupport.h"
 #include "support/ZLogCapture.h"
 
-#include "definitions/ZContainerDefinition.h"
-#include "definitions/ZDSPModuleDefinition.h"
-#include "definitions/ZDSPParameterDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "definitions/ZDeviceProcessorDefinition.h"
-#include "definitions/ZEditorDefinition.h"
-#include "definitions/ZIOBoardDefinition.h"
-#include "definitions/ZIODefinition.h"
-#include "definitions/ZLinkDefinition.h"
+#include "definitions/catalogues/ZContainerDefinition.h"
+#include "definitions/catalogues/ZControlDefinition.h"
+#include "definitions/catalogues/ZEditorDefinition.h"
+#include "definitions/catalogues/ZIODefinition.h"
+#include "definitions/catalogues/ZLinkDefinition.h"
+#include "definitions/catalogues/ZMiniPanelDefinition.h"
+#include "definitions/catalogues/ZSystemComponentDefinition.h"
+#include "definitions/devices/ZDeviceProcessorDefinition.h"
+#include "definitions/devices/ZIOBoardDefinition.h"
+#include "definitions/dsp/ZDSPModuleDefinition.h"
+#include "definitions/dsp/ZDSPParameterDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,7 @@ protected:
         manager.zclearAllLibraries();
         ZLogCapture log(2);
         loaded = manager.zloadBuiltInCatalogues();
-        loadLines = log.zmessages();
+        loadLines = zwithoutMissingUserCatalogueLines(log.zmessages());
     }
     void TearDown() override { manager.zclearAllLibraries(); }
 
@@ -65,6 +68,16 @@ bool isOfKind(const ZObjectDefinition* definition, int kindNumber)
         return dynamic_cast<const ZContainerDefinition*>(definition) != nullptr;
     case Manager::editorLibraryKind:
         return dynamic_cast<const ZEditorDefinition*>(definition) != nullptr;
+    case Manager::controlLibraryKind:
+    case Manager::thirdPartyControlLibraryKind:
+    case Manager::genericControlLibraryKind:
+        return dynamic_cast<const ZControlDefinition*>(definition) != nullptr;
+    case Manager::ctlLibraryKind:
+        return dynamic_cast<const ZDSPModuleDefinition*>(definition) != nullptr;
+    case Manager::miniPanelLibraryKind:
+        return dynamic_cast<const ZMiniPanelDefinition*>(definition) != nullptr;
+    case Manager::systemComponentLibraryKind:
+        return dynamic_cast<const ZSystemComponentDefinition*>(definition) != nullptr;
     default:
         return false;
     }
@@ -76,9 +89,19 @@ TEST_F(LoadedManager, EveryBuiltInCatalogueLoadsCleanly)
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(loadLines.isEmpty()) << loadLines.joinIntoString("\n");
     const std::pair<int, int> counts[] = {
-        {Manager::ioLibraryKind, 26},     {Manager::linkLibraryKind, 22},           {Manager::containerLibraryKind, 45},
-        {Manager::editorLibraryKind, 23}, {Manager::deviceProcessorLibraryKind, 4}, {Manager::ioBoardLibraryKind, 8},
+        {Manager::ioLibraryKind, 26},
+        {Manager::linkLibraryKind, 22},
+        {Manager::containerLibraryKind, 45},
+        {Manager::editorLibraryKind, 23},
+        {Manager::deviceProcessorLibraryKind, 6},
+        {Manager::ioBoardLibraryKind, 8},
         {Manager::dspLibraryKind, 35},
+        {Manager::controlLibraryKind, 40},
+        {Manager::thirdPartyControlLibraryKind, 4},
+        {Manager::genericControlLibraryKind, 7},
+        {Manager::ctlLibraryKind, 60},
+        {Manager::systemComponentLibraryKind, 22},
+        {Manager::miniPanelLibraryKind, 6},
     };
     for (const auto& [kind, count] : counts)
         EXPECT_EQ(manager.zgetDefinitionIDList(kind).size(), count) << kind;
@@ -114,7 +137,7 @@ TEST_F(LoadedManager, EveryFixedEntryResolvesByIdAndByName)
         }
         ++walked;
     }
-    EXPECT_EQ(walked, 116);
+    EXPECT_EQ(walked, 255);
 }
 
 // The authored catalogues hold together: every id they name resolves to the right kind, and every
@@ -297,6 +320,5 @@ TEST_F(LoadedManager, LookupOrderAndKinds)
 
     EXPECT_TRUE(manager.zgetDefinitionIDList(19).isEmpty());
     EXPECT_TRUE(manager.zgetDefinitionIDList(-1).isEmpty());
-    EXPECT_TRUE(manager.zgetDefinitionIDList(Manager::ctlLibraryKind).isEmpty());
     EXPECT_TRUE(manager.zgetDefinitionIDList(Manager::dspLibraryKind).contains(6));
 }

@@ -1,9 +1,9 @@
 #include "ModelTestSupport.h"
 #include "support/ZLogCapture.h"
 
-#include "definitions/ZDSPModuleDefinition.h"
+#include "definitions/dsp/ZDSPModuleDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "definitions/ZIOBoardDefinition.h"
+#include "definitions/devices/ZIOBoardDefinition.h"
 #include "model/ZObjectFactory.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "ConnectivityTestSupport.h"
 
 #include "definitions/ZDefinitionLibraryManager.h"
-#include "definitions/ZIOBoardDefinition.h"
+#include "definitions/devices/ZIOBoardDefinition.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelNameConstants.h"
 #include "model/ModelXmlWriting.h"

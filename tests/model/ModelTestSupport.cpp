@@ -1,6 +1,6 @@
 #include "ModelTestSupport.h"
 
-#include "definitions/ZControlDefinition.h"
+#include "definitions/catalogues/ZControlDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"

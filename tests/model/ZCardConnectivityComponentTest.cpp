@@ -725,3 +725,80 @@ TEST(ZCardConnectivityComponent, SlotCardsAreMarkedInTheDrawing)
     plain->ZConnectivityComponent::ZwriteDXF(plainExpected, o2, {}, h2);
     EXPECT_EQ(plainStream.toString(), plainExpected.toString());
 }
+
+namespace
+{
+constexpr int catalogueDeviceID = 7100070;
+
+// A card-based device with no layout of its own: it takes the one its catalogue entry gives.
+class CatalogueCardDevice : public ZCardConnectivityComponent
+{
+public:
+    void ZobjectInitialize() override
+    {
+        ZCardConnectivityComponent::ZobjectInitialize();
+        zsetPointTags(zDesignedDevicePointCodesIn, zDesignedDevicePointCodesOut, zDesignedDevicePointCodesInOut, 11);
+    }
+};
+
+void defineCatalogueDevice()
+{
+    static const bool registered = []
+    {
+        zaddObjectFactoryRow({{catalogueDeviceID, catalogueDeviceID}},
+                             {"CatalogueCardDevice", zcreateObjectWithoutSource<CatalogueCardDevice>});
+        return true;
+    }();
+    juce::ignoreUnused(registered);
+    auto* library =
+        ZDefinitionLibraryManager::zgetInstance().zgetLibrary(ZDefinitionLibraryManager::quentaDeviceLibraryKind);
+    library->ZremoveDefinitionByID(catalogueDeviceID);
+    const auto element = juce::parseXML(
+        "<DEFINITION ID=\"7100070\" NAME=\"TEST_CATALOGUE_DEVICE\" PROCESSOR=\"\" IOCARD_CONFIGURABLE=\"TRUE\" "
+        "IOCARD_MAX=\"3\" MASTER_IO_CARD=\"T_MASTER\" IOCARD_0=\"T_IN4\" SLOT_TYPE=\"T_IN4 T_OUT4 T_GPIO\" "
+        "DANTE_DEFAULT_TYPE=\"T_DANTE T_DANTE96\" NETWORK_GPIO_AVAILABLE=\"TRUE\" NETWORK_LOGIC_TYPE=\"T_NET_LOGIC\" "
+        "NETWORK_VOLTAGE_TYPE=\"T_NET_CONTROL\" MAX_ANALOG_IN=\"3\" MAX_ANALOG_OUT=\"8\"/>");
+    ASSERT_TRUE(library->zloadComponentDefinition(element.get()));
+}
+} // namespace
+
+TEST(ZCardConnectivityComponent, ADeviceFromACatalogueEntryTakesItsLayout)
+{
+    defineCards();
+    defineCatalogueDevice();
+    TestContainer container;
+    ZLogCapture quiet;
+    auto device = zmakeTestObject<CatalogueCardDevice>(catalogueDeviceID, &container);
+    ASSERT_NE(device, nullptr);
+    const auto* layout = device->zgetDeviceCardLayout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(device->zgetDeviceCardLayout(), layout); // made once per entry
+    EXPECT_TRUE(layout->configurableSlots);
+    EXPECT_EQ(layout->slots, 3);
+    EXPECT_EQ(layout->masterCardName, "T_MASTER");
+    EXPECT_EQ(layout->defaultSlotCards[0], "T_IN4");
+    EXPECT_EQ(layout->maxAnalogIn, 3);
+    EXPECT_EQ(layout->maxAnalogOut, 8);
+    EXPECT_EQ(layout->defaultDanteCards[0], "T_DANTE");
+    EXPECT_EQ(layout->defaultDanteCards[1], "T_DANTE96");
+    // Slot 1 offers, at rate index 0, no card and the cards that fit (T_GPIO only fits index 1).
+    EXPECT_EQ(layout->slotChoices[1][0].names, juce::StringArray({"", "T_IN4", "T_OUT4"}));
+    EXPECT_EQ(layout->slotChoices[1][0].values, juce::Array<int>({1, 2, 3}));
+    EXPECT_EQ(layout->slotChoices[1][1].names, juce::StringArray({"", "T_IN4", "T_OUT4", "T_GPIO"}));
+    EXPECT_EQ(layout->slotChoices[0][0].names, juce::StringArray({"T_IN4"}));
+
+    ASSERT_TRUE(device->ZreConstructIOPointsFromDefinition());
+    EXPECT_NE(device->ZgetMasterCard(), nullptr);
+    EXPECT_EQ(device->ZgetSlotCardName(0), "T_IN4");
+    EXPECT_EQ(device->ZgetDanteOptionCardName(), "T_DANTE");
+    EXPECT_NE(device->ZgetNetworkLogicOptionCard(), nullptr);
+    EXPECT_NE(device->ZgetNetworkControlOptionCard(), nullptr);
+    juce::String message;
+    EXPECT_FALSE(device->ZcheckCardLimits(message)); // four analog inputs on the slots, three allowed
+
+    // A device whose entry is not card-based has no layout.
+    registerDevices();
+    auto plain = zmakeTestObject<TestCardDevice>(noLayoutDeviceID, &container);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->ZCardConnectivityComponent::zgetDeviceCardLayout(), nullptr);
+}

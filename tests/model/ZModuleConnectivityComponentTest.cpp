@@ -1,7 +1,7 @@
 #include "ConnectivityTestSupport.h"
 
 #include "addressing/properties/ZObjectPropertyTable.h"
-#include "definitions/ZDSPModuleDefinition.h"
+#include "definitions/dsp/ZDSPModuleDefinition.h"
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "model/ModelNameConstants.h"
 #include "model/ZModuleConnectivityComponent.h"

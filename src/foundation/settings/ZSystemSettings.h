@@ -105,6 +105,8 @@ public:
     bool newHelpAvailable = false;
     juce::String newHelpVersion;
     juce::Array<int> installedDrivers;
+    // DRIVER_FILE_VERSION of the official Lua driver list read last (the update check compares it).
+    juce::String luaDriverListVersion;
     juce::File lastFolder;
     bool touchConfigActive = false;
 

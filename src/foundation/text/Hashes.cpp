@@ -119,3 +119,11 @@ bool zcheckFileChecksum(const juce::File& file)
     const juce::String blanked = text.replaceSection(digestStart, digestLength, ZUtility::blankDigestField);
     return zgetTextMD5String(blanked) == stored;
 }
+
+std::int64_t zhashText64(const juce::String& text)
+{
+    std::uint64_t hash = 0;
+    for (auto character = text.getCharPointer(); !character.isEmpty();)
+        hash = hash * 101 + static_cast<std::uint64_t>(character.getAndAdvance());
+    return static_cast<std::int64_t>(hash);
+}

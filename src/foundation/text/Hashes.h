@@ -30,6 +30,10 @@ std::int32_t zhashBlock32(const juce::MemoryBlock& block);
 std::int64_t zhashBytes64(const void* bytes, std::size_t length);
 std::int64_t zhashBlock64(const juce::MemoryBlock& block);
 
+// h = 101h + c over the text's Unicode code points, from 0, wrapping: the key under which names
+// are indexed.
+std::int64_t zhashText64(const juce::String& text);
+
 // Whether a text file still carries the MD5 text of its own content: the 32 characters that start
 // 11 characters after the first "FILE_HASH" must equal the MD5 text of the file in which they are
 // replaced by 32 blanks. A writer writes the blank field, digests the file and fills the field in.

@@ -168,3 +168,20 @@ TEST(XmlFileHeader, ReadsTheLuaVersionOfDriverFiles)
     EXPECT_EQ(zreadLuaXMLFileHeader(foreign, luaVersion), 0);
     EXPECT_EQ(luaVersion, juce::String("untouched"));
 }
+
+// Text that is not valid UTF-8 is refused before it is parsed (the parser would read past its end);
+// a UTF-8 byte-order mark is allowed.
+TEST(XmlFileHeader, RefusesFilesThatAreNotUTF8)
+{
+    ZTempFolder temp;
+    const char broken[] = "<KORVEL><KORVEL_HEADER XML^TYPE=\"2\"/><LIBRARY><DEFINITION ID=\"1\"/></LI\xff\xff_TYPE=\"Korve</KORVEL>";
+    auto file = temp.zgetChild("broken.xml");
+    ASSERT_TRUE(file.replaceWithData(broken, sizeof(broken) - 1));
+    juce::String app, version;
+    int edition = 0;
+    EXPECT_EQ(zreadXMLFileHeader(file, app, version, edition), 0);
+
+    const char marked[] = "\xef\xbb\xbf<KORVEL><KORVEL_HEADER XML_TYPE=\"4\"/></KORVEL>";
+    ASSERT_TRUE(file.replaceWithData(marked, sizeof(marked) - 1));
+    EXPECT_EQ(zreadXMLFileHeader(file, app, version, edition), 4);
+}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "definitions/ZConnectivityObjectDefinition.h"
-
-// The catalogue entry of a container or data record of the project document. Read as a
-// connectivity entry, although the built-in containers carry no points.
-class ZContainerDefinition : public ZConnectivityObjectDefinition
-{
-};

@@ -1,8 +1,0 @@
-#include "definitions/ZControlDefinitionLibrary.h"
-
-#include "definitions/ZControlDefinition.h"
-
-bool ZControlDefinitionLibrary::zloadComponentDefinition(const juce::XmlElement* element)
-{
-    return zaddLoadedDefinition(new ZControlDefinition(), element, "ZControlDefinitionLibrary");
-}

@@ -1,8 +1,0 @@
-#include "definitions/ZDeviceProcessorDefinitionLibrary.h"
-
-#include "definitions/ZDeviceProcessorDefinition.h"
-
-bool ZDeviceProcessorDefinitionLibrary::zloadComponentDefinition(const juce::XmlElement* element)
-{
-    return zaddLoadedDefinition(new ZDeviceProcessorDefinition(), element, "ZDeviceProcessorDefinitionLibrary");
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "definitions/ZObjectDefinition.h"
-
-// The catalogue entry of an editor of the work area.
-class ZEditorDefinition : public ZObjectDefinition
-{
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "definitions/ZObjectDefinition.h"
-
-// The catalogue entry of a kind of connection point; the common fields say all there is.
-class ZIODefinition : public ZObjectDefinition
-{
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "definitions/ZObjectDefinition.h"
-
-// The catalogue entry of a kind of wire between connection points.
-class ZLinkDefinition : public ZObjectDefinition
-{
-};
