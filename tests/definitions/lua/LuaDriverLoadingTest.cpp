@@ -226,3 +226,15 @@ TEST_F(LuaDriverLoading, AListThatIsNotUTF8IsRefusedBeforeParsing)
     EXPECT_TRUE(log.zmessages().contains(
         "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile: File is not UTF-8 text"));
 }
+
+TEST_F(LuaDriverLoading, TheDSPModuleLibraryIsAskedFirst)
+{
+    writeDriverList(driverElement(4000050));
+    ASSERT_TRUE(manager.ZloadLuaOfficalDriverListFromFile());
+    const auto module = zparseElement("<DEFINITION ID=\"4000050\" NAME=\"SameIdModule\"/>");
+    ASSERT_TRUE(manager.zgetLibrary(Manager::dspLibraryKind)->zloadComponentDefinition(module.get()));
+    auto* found = manager.ZgetDefinition(4000050);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, manager.zgetLibrary(Manager::dspLibraryKind)->ZfindDefinition(4000050));
+    EXPECT_EQ(manager.ZgetDefinitionByName("SameIdModule"), found);
+}
