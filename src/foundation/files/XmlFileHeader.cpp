@@ -1,7 +1,10 @@
 #include "foundation/files/XmlFileHeader.h"
 
-#include "foundation/text/TextUtilities.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZEditionTables.h"
+#include "foundation/text/TextUtilities.h"
+
+#include <limits>
 
 namespace
 {
@@ -28,7 +31,7 @@ std::unique_ptr<juce::XmlElement> readHeaderElement(const juce::File& file)
 {
     if (file.getFullPathName().isEmpty() || !file.existsAsFile())
         return nullptr;
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = zparseXMLFile(file);
     if (document == nullptr)
         return nullptr;
     const juce::XmlElement* header = findHeader(*document);
@@ -97,4 +100,25 @@ int zreadLuaXMLFileHeader(const juce::File& file, juce::String& luaVersion)
         return 0;
     luaVersion = header->getStringAttribute(zxml::luaVersion);
     return header->getIntAttribute(zxml::type, 0);
+}
+
+std::unique_ptr<juce::XmlElement> zparseXMLData(const void* data, size_t size, const juce::String& source)
+{
+    if (data == nullptr || size == 0 || size > size_t(std::numeric_limits<int>::max()))
+        return nullptr;
+    const auto* text = static_cast<const char*>(data);
+    if (!juce::CharPointer_UTF8::isValidString(text, int(size)))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "zparseXMLData: " + source + " is not valid UTF-8 text; not read");
+        return nullptr;
+    }
+    return juce::parseXML(juce::String::createStringFromData(text, int(size)));
+}
+
+std::unique_ptr<juce::XmlElement> zparseXMLFile(const juce::File& file)
+{
+    juce::MemoryBlock data;
+    if (!file.loadFileAsData(data))
+        return nullptr;
+    return zparseXMLData(data.getData(), data.getSize(), file.getFullPathName());
 }

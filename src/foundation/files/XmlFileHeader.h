@@ -45,3 +45,8 @@ int zreadXMLFileHeader(const juce::File& file, juce::String& consoleApp, juce::S
 
 // Reads the header of a Lua driver file: its kind code (0 as above) and its Lua version text.
 int zreadLuaXMLFileHeader(const juce::File& file, juce::String& luaVersion);
+
+// Parses XML from outside bytes (a file, a read file's contents); null, with a logged reason, when
+// they are not valid UTF-8, which the framework's parser would read past the end of.
+std::unique_ptr<juce::XmlElement> zparseXMLData(const void* data, size_t size, const juce::String& source);
+std::unique_ptr<juce::XmlElement> zparseXMLFile(const juce::File& file);

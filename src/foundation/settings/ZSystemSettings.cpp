@@ -186,7 +186,7 @@ bool ZSystemSettings::zloadSystemSettings()
     if (file == juce::File() || !file.existsAsFile())
         return false;
 
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = zparseXMLFile(file);
     const juce::XmlElement* element = nullptr;
     if (document != nullptr)
         for (auto* child : document->getChildIterator())
@@ -412,7 +412,7 @@ void ZSystemSettings::zloadSystemDeviceFile(std::unique_ptr<ZSystemDeviceIdentit
         const juce::File file = zgetDataFile(names::systemDeviceFileName);
         if (file != juce::File() && file.existsAsFile())
         {
-            const auto document = juce::XmlDocument::parse(file);
+            const auto document = zparseXMLFile(file);
             if (hasDeviceElement(document.get()))
             {
                 readDeviceElements(document.get(), device);

@@ -153,3 +153,30 @@ TEST(XmlFileHeader, ReadsTheLuaVersionOfDriverFiles)
     EXPECT_EQ(zreadLuaXMLFileHeader(foreign, luaVersion), 0);
     EXPECT_EQ(luaVersion, juce::String("untouched"));
 }
+
+// Bytes that are not UTF-8 are refused before the parser sees them: it reads a broken sequence on
+// past the end of its text.
+TEST(XmlFileHeader, RefusesFilesThatAreNotUtf8)
+{
+    ZTempFolder temp;
+    const std::string valid = std::string(headerOfKind4) + "</KORVEL>";
+    const std::string broken[] = {
+        valid + "\xec",                                      // a lead byte with nothing after it
+        valid.substr(0, 60) + "\xf0\x9f" + valid.substr(60), // a sequence cut short
+        valid.substr(0, 60) + "\x80" + valid.substr(60),     // a continuation byte alone
+    };
+    for (const auto& bytes : broken)
+    {
+        const juce::File file = temp.zgetChild("broken.xml");
+        ASSERT_TRUE(file.replaceWithData(bytes.data(), bytes.size()));
+        EXPECT_EQ(zparseXMLFile(file), nullptr);
+        EXPECT_EQ(zparseXMLData(bytes.data(), bytes.size(), "text"), nullptr);
+        juce::String app = "untouched", version;
+        int edition = -1;
+        EXPECT_EQ(zreadXMLFileHeader(file, app, version, edition), 0);
+        EXPECT_EQ(app, juce::String("untouched"));
+    }
+    const juce::File file = temp.zgetChild("valid.xml");
+    ASSERT_TRUE(file.replaceWithData(valid.data(), valid.size()));
+    EXPECT_NE(zparseXMLFile(file), nullptr);
+}
