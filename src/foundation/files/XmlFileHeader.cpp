@@ -112,7 +112,18 @@ std::unique_ptr<juce::XmlElement> zparseXMLData(const void* data, size_t size, c
         zwriteSystemLog(ZLOG_ERROR, "zparseXMLData: " + source + " is not valid UTF-8 text; not read");
         return nullptr;
     }
-    return juce::parseXML(juce::String::createStringFromData(text, int(size)));
+    // The program's files hold one processing instruction, the declaration at the start; the
+    // framework's parser can loop for ever on one further in when the text ends early.
+    const juce::String document = juce::String::createStringFromData(text, int(size));
+    const juce::String body = document.trimStart();
+    const int declarationEnd = body.startsWith("<?") ? body.indexOf("?>") : 0;
+    if (declarationEnd < 0 || body.indexOf(declarationEnd, "<?") >= 0)
+    {
+        zwriteSystemLog(ZLOG_ERROR,
+                        "zparseXMLData: " + source + " holds a processing instruction past its start; not read");
+        return nullptr;
+    }
+    return juce::parseXML(document);
 }
 
 std::unique_ptr<juce::XmlElement> zparseXMLFile(const juce::File& file)

@@ -180,3 +180,16 @@ TEST(XmlFileHeader, RefusesFilesThatAreNotUtf8)
     ASSERT_TRUE(file.replaceWithData(valid.data(), valid.size()));
     EXPECT_NE(zparseXMLFile(file), nullptr);
 }
+
+TEST(XmlFileHeader, RefusesProcessingInstructionsPastTheDeclaration)
+{
+    const std::string refused[] = {
+        "<KORVEL><A>x<?xml ?>\n\"A\" N=\"",                 // cut short after one
+        "<?xml version=\"1.0\"?><KORVEL><?pi x?></KORVEL>", // a second one, whole
+        "<?xml version=\"1.0\"",                            // a declaration never closed
+    };
+    for (const auto& text : refused)
+        EXPECT_EQ(zparseXMLData(text.data(), text.size(), "text"), nullptr) << text;
+    const std::string accepted = std::string(headerOfKind4) + "</KORVEL>";
+    EXPECT_NE(zparseXMLData(accepted.data(), accepted.size(), "text"), nullptr);
+}
