@@ -24,7 +24,7 @@ void Catalogues_LoadAll(benchmark::State& state)
     }
     manager.zclearAllLibraries();
 }
-BENCHMARK(Catalogues_LoadAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Catalogues_LoadAll)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void Catalogues_BareParse(benchmark::State& state)
 {
@@ -39,7 +39,7 @@ void Catalogues_BareParse(benchmark::State& state)
             benchmark::DoNotOptimize(root.get());
         }
 }
-BENCHMARK(Catalogues_BareParse)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Catalogues_BareParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The device catalogues alone: every card-based entry builds its 24 x 3 slot choosers by card-name
 // lookups through the manager, which dominates their reading.

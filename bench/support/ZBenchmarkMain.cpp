@@ -27,7 +27,10 @@ std::vector<StatedRatio>& statedRatios()
     return ratios;
 }
 
-// Passes everything to the console and keeps the mean real time per iteration of each benchmark.
+// Passes everything to the console and keeps the least time per iteration of each benchmark over
+// its repetitions (the run other work on the machine disturbed least): real (or manual) time where
+// the benchmark asks for it, e.g. for processes it starts, otherwise the CPU time of the benchmark's
+// thread, which a loaded machine disturbs far less.
 class RecordingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -40,9 +43,12 @@ public:
                 continue;
             // Named by function and arguments only ("Schematic_Load/400"), whatever the timing options.
             const auto& name = run.run_name;
-            auto& [sum, count] = times[name.function_name + (name.args.empty() ? "" : "/" + name.args)];
-            sum += run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            ++count;
+            const double time = name.time_type.empty() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+            const double seconds = time / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto key = name.function_name + (name.args.empty() ? "" : "/" + name.args);
+            const auto [entry, added] = times.emplace(key, seconds);
+            if (!added && seconds < entry->second)
+                entry->second = seconds;
         }
     }
 
@@ -51,11 +57,11 @@ public:
         const auto found = times.find(name);
         if (found == times.end())
             return false;
-        seconds = found->second.first / found->second.second;
+        seconds = found->second;
         return true;
     }
 
-    std::map<std::string, std::pair<double, int>> times;
+    std::map<std::string, double> times;
 };
 
 void reportRatios(const RecordingReporter& reporter, const char* binary)
@@ -66,7 +72,7 @@ void reportRatios(const RecordingReporter& reporter, const char* binary)
 
     if (table != nullptr)
         for (const auto& [name, time] : reporter.times)
-            std::fprintf(table, "time\t%s\t%s\t%.9g\n", binary, name.c_str(), time.first / time.second);
+            std::fprintf(table, "time\t%s\t%s\t%.9g\n", binary, name.c_str(), time);
 
     if (!statedRatios().empty())
         std::printf("\n%-48s %10s %8s\n", "Ratio", "measured", "goal");

@@ -3,9 +3,10 @@
 #include <string>
 
 // The figures a benchmark stands for: the time of a subject over the time of its baseline, both
-// measured in the same run (times are real time per iteration), against the ratio it must stay
-// under. The shared benchmark main prints every stated ratio after the run, and scripts/bench.sh
-// gathers them from all benchmark binaries into one table.
+// measured in the same run, against the ratio it must stay under. Times are per iteration: CPU time,
+// or real time for benchmarks that ask for real or manual time (those that start processes). The
+// shared benchmark main prints every stated ratio after the run, and scripts/bench.sh gathers them
+// from all benchmark binaries into one table.
 //
 //     static const ZBenchmarkRatio startUp{"start-up vs bare window", "StartUp/Program",
 //                                          "StartUp/BareWindow", 1.5};

@@ -7,6 +7,7 @@
 #include "ModelTestSupport.h"
 
 #include "definitions/ZDefinitionLibraryManager.h"
+#include "foundation/files/XmlParsing.h"
 #include "model/ModelNameConstants.h"
 #include "model/ZCardConnectivityComponent.h"
 #include "support/ZFuzzInput.h"
@@ -183,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!input.zisValid())
         return 0;
     setUpOnce();
-    const auto element = juce::parseXML(input.zasText());
+    const auto element = zparseXmlBytes(input.bytes, input.length, "the fuzz input");
     if (element == nullptr)
         return 0;
     switch (input.reader)

@@ -45,3 +45,4 @@ int zreadXMLFileHeader(const juce::File& file, juce::String& consoleApp, juce::S
 
 // Reads the header of a Lua driver file: its kind code (0 as above) and its Lua version text.
 int zreadLuaXMLFileHeader(const juce::File& file, juce::String& luaVersion);
+

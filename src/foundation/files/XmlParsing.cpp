@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string_view>
 
 namespace
 {
@@ -18,6 +19,32 @@ bool startsWith(const juce::uint8* bytes, size_t size, std::initializer_list<juc
     return true;
 }
 
+// The program's files hold one processing instruction, the declaration at the start; the
+// framework's parser can search for ever on one further in when the text ends early.
+bool hasInstructionPastTheDeclaration(std::string_view text)
+{
+    const auto start = text.find_first_not_of(" \t\r\n");
+    size_t from = 0;
+    if (start != std::string_view::npos && text.substr(start, 2) == "<?")
+    {
+        const auto end = text.find("?>", start + 2);
+        if (end == std::string_view::npos)
+            return true;
+        from = end + 2;
+    }
+    return text.find("<?", from) != std::string_view::npos;
+}
+
+std::unique_ptr<juce::XmlElement> parseCheckedText(const juce::String& text, const juce::String& caller)
+{
+    const char* raw = text.toRawUTF8();
+    if (hasInstructionPastTheDeclaration(std::string_view(raw, std::strlen(raw))))
+    {
+        zwriteSystemLog(ZLOG_ERROR, caller + ": XML text holds a processing instruction past its start, not read");
+        return nullptr;
+    }
+    return juce::parseXML(text);
+}
 } // namespace
 
 bool zisWellFormedUTF8(const void* data, size_t size)
@@ -42,7 +69,7 @@ std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, 
     if (startsWith(bytes, size, {0xff, 0xfe}) || startsWith(bytes, size, {0xfe, 0xff}))
     {
         // The framework's conversion from UTF-16 writes well-formed UTF-8 for every code unit.
-        return juce::parseXML(juce::String::createStringFromData(data, static_cast<int>(size)));
+        return parseCheckedText(juce::String::createStringFromData(data, static_cast<int>(size)), caller);
     }
     if (startsWith(bytes, size, {0xef, 0xbb, 0xbf}))
     {
@@ -54,7 +81,8 @@ std::unique_ptr<juce::XmlElement> zparseXmlBytes(const void* data, size_t size, 
         zwriteSystemLog(ZLOG_ERROR, caller + ": XML text is not UTF-8, not read");
         return nullptr;
     }
-    return juce::parseXML(juce::String::fromUTF8(reinterpret_cast<const char*>(bytes), static_cast<int>(size)));
+    return parseCheckedText(juce::String::fromUTF8(reinterpret_cast<const char*>(bytes), static_cast<int>(size)),
+                            caller);
 }
 
 std::unique_ptr<juce::XmlElement> zparseXmlFile(const juce::File& file, const juce::String& caller)

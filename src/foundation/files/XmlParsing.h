@@ -7,7 +7,8 @@
 // The one way the program parses XML that came from outside (files, device replies, catalogues).
 // The framework's parser assumes well-formed UTF-8 and can read past the end of damaged text, so
 // bytes that are not UTF-8 are refused here, with a logged reason, before any parser sees them.
-// Nothing is resolved outside the text itself (no external entities are read).
+// Nothing is resolved outside the text itself (no external entities are read), and a processing
+// instruction past the declaration, which the program never writes, is refused as well.
 
 // True when the bytes are well-formed UTF-8 (a NUL byte ends the text, as for every reader).
 bool zisWellFormedUTF8(const void* data, size_t size);

@@ -1,4 +1,5 @@
 #include "foundation/files/XmlFileHeader.h"
+#include "foundation/files/XmlParsing.h"
 #include "foundation/settings/ZEditionTables.h"
 #include "support/ZFailingOutputStream.h"
 #include "support/ZTempFolder.h"
@@ -184,4 +185,44 @@ TEST(XmlFileHeader, RefusesFilesThatAreNotUTF8)
     const char marked[] = "\xef\xbb\xbf<KORVEL><KORVEL_HEADER XML_TYPE=\"4\"/></KORVEL>";
     ASSERT_TRUE(file.replaceWithData(marked, sizeof(marked) - 1));
     EXPECT_EQ(zreadXMLFileHeader(file, app, version, edition), 4);
+}
+
+// Bytes that are not UTF-8 are refused before the parser sees them: it reads a broken sequence on
+// past the end of its text.
+TEST(XmlFileHeader, RefusesBrokenSequencesAnywhere)
+{
+    ZTempFolder temp;
+    const std::string valid = std::string(headerOfKind4) + "</KORVEL>";
+    const std::string broken[] = {
+        valid + "\xec",                                      // a lead byte with nothing after it
+        valid.substr(0, 60) + "\xf0\x9f" + valid.substr(60), // a sequence cut short
+        valid.substr(0, 60) + "\x80" + valid.substr(60),     // a continuation byte alone
+    };
+    for (const auto& bytes : broken)
+    {
+        const juce::File file = temp.zgetChild("broken.xml");
+        ASSERT_TRUE(file.replaceWithData(bytes.data(), bytes.size()));
+        EXPECT_EQ(zparseXmlFile(file, "test"), nullptr);
+        EXPECT_EQ(zparseXmlBytes(bytes.data(), bytes.size(), "text"), nullptr);
+        juce::String app = "untouched", version;
+        int edition = -1;
+        EXPECT_EQ(zreadXMLFileHeader(file, app, version, edition), 0);
+        EXPECT_EQ(app, juce::String("untouched"));
+    }
+    const juce::File file = temp.zgetChild("valid.xml");
+    ASSERT_TRUE(file.replaceWithData(valid.data(), valid.size()));
+    EXPECT_NE(zparseXmlFile(file, "test"), nullptr);
+}
+
+TEST(XmlParsing, RefusesProcessingInstructionsPastTheDeclaration)
+{
+    const std::string refused[] = {
+        "<KORVEL><A>x<?xml ?>\n\"A\" N=\"",                 // cut short after one
+        "<?xml version=\"1.0\"?><KORVEL><?pi x?></KORVEL>", // a second one, whole
+        "<?xml version=\"1.0\"",                            // a declaration never closed
+    };
+    for (const auto& text : refused)
+        EXPECT_EQ(zparseXmlBytes(text.data(), text.size(), "text"), nullptr) << text;
+    const std::string accepted = std::string(headerOfKind4) + "</KORVEL>";
+    EXPECT_NE(zparseXmlBytes(accepted.data(), accepted.size(), "text"), nullptr);
 }
