@@ -7,6 +7,7 @@
 #include "definitions/devices/ZQuentaDeviceDefinition.h"
 #include "definitions/lua/LuaDriverFiles.h"
 #include "definitions/lua/ZLuaDeviceDriverDefinition.h"
+#include "foundation/files/XmlParsing.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZSystemSettings.h"
 
@@ -96,18 +97,8 @@ bool ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile()
         zwriteSystemLog(ZLOG_ERROR, "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile: File not found");
         return true;
     }
-    // The list is downloaded: text that is not valid UTF-8 is refused before the parser sees it
-    // (the framework's parser can walk past the end of such text).
-    juce::MemoryBlock bytes;
-    if (!juce::File(path).loadFileAsData(bytes) ||
-        !juce::CharPointer_UTF8::isValidString(static_cast<const char*>(bytes.getData()),
-                                               static_cast<int>(bytes.getSize())))
-    {
-        zwriteSystemLog(ZLOG_ERROR,
-                        "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile: File is not UTF-8 text");
-        return false;
-    }
-    const auto root = juce::XmlDocument::parse(bytes.toString());
+    // The list is downloaded: it is read through the reader that refuses damaged text.
+    const auto root = zparseXmlFile(juce::File(path), "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile");
     if (root == nullptr)
         return false;
 

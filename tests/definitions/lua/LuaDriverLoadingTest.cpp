@@ -224,7 +224,7 @@ TEST_F(LuaDriverLoading, AListThatIsNotUTF8IsRefusedBeforeParsing)
     juce::File(zgetLuaOfficialDriverListPath()).replaceWithData(bytes, sizeof(bytes));
     EXPECT_FALSE(manager.ZloadLuaOfficalDriverListFromFile());
     EXPECT_TRUE(log.zmessages().contains(
-        "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile: File is not UTF-8 text"));
+        "ZDefinitionLibraryManager::ZloadLuaOfficalDriverListFromFile: XML text is not UTF-8, not read"));
 }
 
 TEST_F(LuaDriverLoading, TheDSPModuleLibraryIsAskedFirst)
