@@ -204,25 +204,10 @@ juce::Array<const ZObjectDefinitionLibrary*> ZDefinitionLibraryManager::zgetSear
 juce::Array<const ZObjectDefinitionLibrary*> ZDefinitionLibraryManager::zgetNameSearchOrder() const
 {
     // The CTL modules come after the Audio Weaver libraries here, before them in the id search.
-    return {&dspLibrary,
-            &quentaDeviceLibrary,
-            &ostrelDeviceLibrary,
-            &systemComponentLibrary,
-            &controlLibrary,
-            &thirdPartyControlLibrary,
-            &genericControlLibrary,
-            &containerLibrary,
-            &ioLibrary,
-            &linkLibrary,
-            &editorLibrary,
-            &miniPanelLibrary,
-            &deviceModelLibrary,
-            &deviceProcessorLibrary,
-            &awDSPLibrary,
-            &awSuperModuleLibrary,
-            &ctlLibrary,
-            &ioBoardLibrary,
-            &genericProtocolLibrary};
+    auto order = zgetSearchOrder();
+    order.removeFirstMatchingValue(&ctlLibrary);
+    order.insert(order.indexOf(&awSuperModuleLibrary) + 1, &ctlLibrary);
+    return order;
 }
 
 juce::Array<ZObjectDefinitionLibrary*> ZDefinitionLibraryManager::zgetAllLibraries()

@@ -94,6 +94,11 @@ juce::StringArray zsplitDefinitionTokens(const juce::String& text)
     return tokens;
 }
 
+int zreadDefinitionUInt16(const juce::XmlElement& element, juce::StringRef attributeName)
+{
+    return static_cast<std::uint16_t>(element.getIntAttribute(attributeName, 0));
+}
+
 std::uint16_t zreadDefinitionBootID(const juce::XmlElement& element, juce::StringRef attributeName)
 {
     std::uint32_t value = 0;
