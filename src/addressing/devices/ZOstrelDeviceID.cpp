@@ -40,10 +40,7 @@ bool ZOstrelDeviceID::ZloadXMLAttribute(const juce::XmlElement& e)
     ntp = zreadFlagAttribute(e, names::ntp);
     timeZone = e.getStringAttribute(names::timeZone);
     consoleApp = zreadInt32Attribute(e, names::consoleApp);
-    netlistSize = zreadUInt32Attribute(e, names::netlistSize);
-    netlistHash = e.getStringAttribute(names::netlistHash);
-    schematicSize = zreadUInt32Attribute(e, names::schematicSize);
-    schematicHash = e.getStringAttribute(names::schematicHash);
+    loadedDesign.zreadXML(e);
     fwUpgrade = zreadFlagAttribute(e, names::fwUpgrade);
     upgrading = zreadFlagAttribute(e, names::upgrading);
     return true;
@@ -86,11 +83,7 @@ bool ZOstrelDeviceID::ZwriteXMLAttribute(juce::OutputStream& out)
         return false;
     if (timeZone.isNotEmpty() && !zwriteXmlAttribute(out, names::timeZone, timeZone))
         return false;
-    if (!zwriteXmlAttribute(out, names::consoleApp, juce::String(consoleApp)) ||
-        !zwriteXmlAttribute(out, names::netlistSize, juce::String(netlistSize)) ||
-        !zwriteXmlAttribute(out, names::netlistHash, netlistHash) ||
-        !zwriteXmlAttribute(out, names::schematicSize, juce::String(schematicSize)) ||
-        !zwriteXmlAttribute(out, names::schematicHash, schematicHash))
+    if (!zwriteXmlAttribute(out, names::consoleApp, juce::String(consoleApp)) || !loadedDesign.zwriteXML(out))
         return false;
     if (fwUpgrade && !zwriteXmlAttribute(out, names::fwUpgrade, names::trueText))
         return false;
@@ -135,10 +128,7 @@ void ZOstrelDeviceID::ZcopyFrom(const ZDeviceID& other, bool skipPresetHashes)
     ntp = o->ntp;
     timeZone = o->timeZone;
     consoleApp = o->consoleApp;
-    netlistSize = o->netlistSize;
-    netlistHash = o->netlistHash;
-    schematicSize = o->schematicSize;
-    schematicHash = o->schematicHash;
+    loadedDesign = o->loadedDesign;
     fwUpgrade = o->fwUpgrade;
     upgrading = o->upgrading;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressing/devices/ZDeviceID.h"
+#include "addressing/devices/ZLoadedDesignHashes.h"
 
 // Identifier and version of one board of an earlier-family device.
 struct ZBoardIdVersion
@@ -81,14 +82,14 @@ public:
     const juce::String& ZgetTimeZone() const { return timeZone; }
     void ZsetConsoleApp(juce::int32 value) { consoleApp = value; }
     juce::int32 ZgetConsoleApp() const { return consoleApp; }
-    void ZsetNetlistSize(juce::uint32 size) { netlistSize = size; }
-    juce::uint32 ZgetNetlistSize() const { return netlistSize; }
-    void ZsetNetlistHash(const juce::String& hash) { netlistHash = hash; }
-    const juce::String& ZgetNetlistHash() const { return netlistHash; }
-    void ZsetSchematicSize(juce::uint32 size) { schematicSize = size; }
-    juce::uint32 ZgetSchematicSize() const { return schematicSize; }
-    void ZsetSchematicHash(const juce::String& hash) { schematicHash = hash; }
-    const juce::String& ZgetSchematicHash() const { return schematicHash; }
+    void ZsetNetlistSize(juce::uint32 size) { loadedDesign.netlistSize = size; }
+    juce::uint32 ZgetNetlistSize() const { return loadedDesign.netlistSize; }
+    void ZsetNetlistHash(const juce::String& hash) { loadedDesign.netlistHash = hash; }
+    const juce::String& ZgetNetlistHash() const { return loadedDesign.netlistHash; }
+    void ZsetSchematicSize(juce::uint32 size) { loadedDesign.schematicSize = size; }
+    juce::uint32 ZgetSchematicSize() const { return loadedDesign.schematicSize; }
+    void ZsetSchematicHash(const juce::String& hash) { loadedDesign.schematicHash = hash; }
+    const juce::String& ZgetSchematicHash() const { return loadedDesign.schematicHash; }
     void ZsetFwUpgrade(bool on) { fwUpgrade = on; }
     bool ZisFwUpgrade() const { return fwUpgrade; }
     void ZsetUpgrading(bool on) { upgrading = on; }
@@ -109,10 +110,7 @@ private:
     bool ntp = false;
     juce::String timeZone;
     juce::int32 consoleApp = 0;
-    juce::uint32 netlistSize = 0;
-    juce::String netlistHash;
-    juce::uint32 schematicSize = 0;
-    juce::String schematicHash;
+    ZLoadedDesignHashes loadedDesign;
     bool fwUpgrade = false;
     bool upgrading = false;
 

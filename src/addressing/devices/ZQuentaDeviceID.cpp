@@ -48,10 +48,7 @@ bool ZQuentaDeviceID::ZloadXMLAttribute(const juce::XmlElement& e)
     zreadIPAttribute(e, names::dnsIp, dnsIp);
     ntp = zreadFlagAttribute(e, names::ntp);
     timeZone = e.getStringAttribute(names::timeZone);
-    netlistSize = zreadUInt32Attribute(e, names::netlistSize);
-    netlistHash = e.getStringAttribute(names::netlistHash);
-    schematicSize = zreadUInt32Attribute(e, names::schematicSize);
-    schematicHash = e.getStringAttribute(names::schematicHash);
+    loadedDesign.zreadXML(e);
     scheduler = zreadFlagAttribute(e, names::scheduler);
     schedulerHash = e.getStringAttribute(names::schedulerHash);
     controller = zreadFlagAttribute(e, names::controller);
@@ -106,11 +103,7 @@ bool ZQuentaDeviceID::ZwriteXMLAttribute(juce::OutputStream& out)
         !zwriteXmlFlagAttribute(out, names::controller, controller) ||
         !zwriteXmlAttribute(out, names::controllerHash, controllerHash) ||
         !zwriteXmlAttribute(out, names::projectHash, projectHash) ||
-        !zwriteXmlAttribute(out, names::facetaHash, facetaHash) ||
-        !zwriteXmlAttribute(out, names::netlistSize, juce::String(netlistSize)) ||
-        !zwriteXmlAttribute(out, names::netlistHash, netlistHash) ||
-        !zwriteXmlAttribute(out, names::schematicSize, juce::String(schematicSize)) ||
-        !zwriteXmlAttribute(out, names::schematicHash, schematicHash) ||
+        !zwriteXmlAttribute(out, names::facetaHash, facetaHash) || !loadedDesign.zwriteXML(out) ||
         !zwriteXmlAttribute(out, names::samplingRate, juce::String(samplingRate)))
         return false;
     const std::pair<const char*, bool> onlyWhenTrue[] = {
@@ -196,10 +189,7 @@ void ZQuentaDeviceID::ZcopyFrom(const ZDeviceID& other, bool skipPresetHashes)
     amplifier = o->amplifier;
     if (skipPresetHashes)
         return;
-    netlistSize = o->netlistSize;
-    netlistHash = o->netlistHash;
-    schematicSize = o->schematicSize;
-    schematicHash = o->schematicHash;
+    loadedDesign = o->loadedDesign;
     scheduler = o->scheduler;
     controller = o->controller;
     schedulerHash = o->schedulerHash;

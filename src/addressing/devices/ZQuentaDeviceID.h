@@ -2,6 +2,7 @@
 
 #include "addressing/devices/ZDanteInterfaceSettings.h"
 #include "addressing/devices/ZDeviceID.h"
+#include "addressing/devices/ZLoadedDesignHashes.h"
 
 // What a main-family device reports of its memory use, temperature and DSP errors; not stored.
 struct ZQuentaResourceBlock
@@ -135,14 +136,14 @@ public:
     void ZsetTimeZone(const juce::String& text) { timeZone = text; }
     juce::String ZgetTimeZone() const { return timeZone; }
 
-    void ZsetNetlistSize(juce::uint32 size) { netlistSize = size; }
-    juce::uint32 ZgetNetlistSize() const { return netlistSize; }
-    void ZsetNetlistHash(const juce::String& hash) { netlistHash = hash; }
-    juce::String ZgetNetlistHash() const { return netlistHash; }
-    void ZsetSchematicSize(juce::uint32 size) { schematicSize = size; }
-    juce::uint32 ZgetSchematicSize() const { return schematicSize; }
-    void ZsetSchematicHash(const juce::String& hash) { schematicHash = hash; }
-    juce::String ZgetSchematicHash() const { return schematicHash; }
+    void ZsetNetlistSize(juce::uint32 size) { loadedDesign.netlistSize = size; }
+    juce::uint32 ZgetNetlistSize() const { return loadedDesign.netlistSize; }
+    void ZsetNetlistHash(const juce::String& hash) { loadedDesign.netlistHash = hash; }
+    juce::String ZgetNetlistHash() const { return loadedDesign.netlistHash; }
+    void ZsetSchematicSize(juce::uint32 size) { loadedDesign.schematicSize = size; }
+    juce::uint32 ZgetSchematicSize() const { return loadedDesign.schematicSize; }
+    void ZsetSchematicHash(const juce::String& hash) { loadedDesign.schematicHash = hash; }
+    juce::String ZgetSchematicHash() const { return loadedDesign.schematicHash; }
     void ZsetScheduler(bool on) { scheduler = on; }
     bool ZisScheduler() const { return scheduler; }
     void ZsetController(bool on) { controller = on; }
@@ -196,10 +197,7 @@ private:
     juce::uint8 dnsIp[4] = {};
     bool ntp = false;
     juce::String timeZone;
-    juce::uint32 netlistSize = 0;
-    juce::String netlistHash;
-    juce::uint32 schematicSize = 0;
-    juce::String schematicHash;
+    ZLoadedDesignHashes loadedDesign;
     ZQuentaResourceBlock resources;
     ZQuentaBluetoothBlock bluetooth;
     ZQuentaUsbBlock usb;

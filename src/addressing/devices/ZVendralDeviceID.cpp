@@ -13,10 +13,7 @@ bool ZVendralDeviceID::ZloadXMLAttribute(const juce::XmlElement& e)
 {
     if (!ZDeviceID::ZloadXMLAttribute(e))
         return false;
-    netlistSize = zreadUInt32Attribute(e, names::netlistSize);
-    netlistHash = e.getStringAttribute(names::netlistHash);
-    schematicSize = zreadUInt32Attribute(e, names::schematicSize);
-    schematicHash = e.getStringAttribute(names::schematicHash);
+    loadedDesign.zreadXML(e);
     presetsSize = zreadUInt32Attribute(e, names::presetsSize);
     presetsHash = e.getStringAttribute(names::presetsHash);
     for (int i = 0; i < danteInterfaceCount; ++i)
@@ -36,11 +33,7 @@ bool ZVendralDeviceID::ZwriteXMLAttribute(juce::OutputStream& out)
     for (int i = 0; i < danteInterfaceCount; ++i)
         if (!danteInterfaces[i].zwriteXML(out, i + 1))
             return false;
-    return zwriteXmlAttribute(out, names::netlistSize, juce::String(netlistSize)) &&
-           zwriteXmlAttribute(out, names::netlistHash, netlistHash) &&
-           zwriteXmlAttribute(out, names::schematicSize, juce::String(schematicSize)) &&
-           zwriteXmlAttribute(out, names::schematicHash, schematicHash) &&
-           zwriteXmlAttribute(out, names::presetsSize, juce::String(presetsSize)) &&
+    return loadedDesign.zwriteXML(out) && zwriteXmlAttribute(out, names::presetsSize, juce::String(presetsSize)) &&
            zwriteXmlAttribute(out, names::presetsHash, presetsHash);
 }
 
@@ -65,10 +58,7 @@ void ZVendralDeviceID::ZcopyFrom(const ZDeviceID& other, bool skipPresetHashes)
         danteInterfaces[i] = o->danteInterfaces[i];
     if (skipPresetHashes)
         return;
-    netlistSize = o->netlistSize;
-    netlistHash = o->netlistHash;
-    schematicSize = o->schematicSize;
-    schematicHash = o->schematicHash;
+    loadedDesign = o->loadedDesign;
     presetsSize = o->presetsSize;
     presetsHash = o->presetsHash;
 }

@@ -2,6 +2,7 @@
 
 #include "addressing/devices/ZDanteInterfaceSettings.h"
 #include "addressing/devices/ZDeviceID.h"
+#include "addressing/devices/ZLoadedDesignHashes.h"
 
 // The identity of one third-family device: the shared identity plus its two Dante interfaces and
 // the sizes and hash texts of the netlist, schematic and presets loaded into it.
@@ -21,14 +22,14 @@ public:
     // The Dante interfaces always; the sizes and hashes only without skipPresetHashes.
     void ZcopyFrom(const ZDeviceID& other, bool skipPresetHashes) override;
 
-    void ZsetNetlistSize(juce::uint32 size) { netlistSize = size; }
-    juce::uint32 ZgetNetlistSize() const { return netlistSize; }
-    void ZsetNetlistHash(const juce::String& hash) { netlistHash = hash; }
-    const juce::String& ZgetNetlistHash() const { return netlistHash; }
-    void ZsetSchematicSize(juce::uint32 size) { schematicSize = size; }
-    juce::uint32 ZgetSchematicSize() const { return schematicSize; }
-    void ZsetSchematicHash(const juce::String& hash) { schematicHash = hash; }
-    const juce::String& ZgetSchematicHash() const { return schematicHash; }
+    void ZsetNetlistSize(juce::uint32 size) { loadedDesign.netlistSize = size; }
+    juce::uint32 ZgetNetlistSize() const { return loadedDesign.netlistSize; }
+    void ZsetNetlistHash(const juce::String& hash) { loadedDesign.netlistHash = hash; }
+    const juce::String& ZgetNetlistHash() const { return loadedDesign.netlistHash; }
+    void ZsetSchematicSize(juce::uint32 size) { loadedDesign.schematicSize = size; }
+    juce::uint32 ZgetSchematicSize() const { return loadedDesign.schematicSize; }
+    void ZsetSchematicHash(const juce::String& hash) { loadedDesign.schematicHash = hash; }
+    const juce::String& ZgetSchematicHash() const { return loadedDesign.schematicHash; }
     void ZsetPresetsSize(juce::uint32 size) { presetsSize = size; }
     juce::uint32 ZgetPresetsSize() const { return presetsSize; }
     void ZsetPresetsHash(const juce::String& hash) { presetsHash = hash; }
@@ -49,10 +50,7 @@ public:
     }
 
 private:
-    juce::uint32 netlistSize = 0;
-    juce::String netlistHash;
-    juce::uint32 schematicSize = 0;
-    juce::String schematicHash;
+    ZLoadedDesignHashes loadedDesign;
     juce::uint32 presetsSize = 0;
     juce::String presetsHash;
     ZDanteInterfaceSettings danteInterfaces[danteInterfaceCount];
