@@ -127,12 +127,9 @@ int ZTCPGenericClientConnection::zreadNextMessage(juce::uint8* buffer, int windo
             }
             if (threadShouldExit() || silence >= windowMs || link.stopRequested)
                 break;
-            int space = 0;
-            auto* destination = frames.zspace(space);
-            const int count = link.zpollAndRead(destination, space, pollStepMs);
+            const int count = link.zpollInto(frames, pollStepMs);
             if (count < 0)
                 break; // the peer closed: nothing more will come
-            frames.zcommit(count);
             silence = count > 0 ? 0 : silence + pollStepMs;
         }
         frames.zreset();
@@ -168,12 +165,8 @@ std::vector<juce::MemoryBlock> ZTCPGenericClientConnection::takeWaitingMessages(
         }
         if (result == ZGenericFrameReader::tooLong)
             continue;
-        int space = 0;
-        auto* destination = frames.zspace(space);
-        const int count = link.zpollAndRead(destination, space, 0);
-        if (count <= 0)
+        if (link.zpollInto(frames, 0) <= 0)
             return waiting;
-        frames.zcommit(count);
     }
 }
 

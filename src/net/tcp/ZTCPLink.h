@@ -42,6 +42,16 @@ public:
     // Waits up to the time for data and reads what came: the count, 0 when nothing came, -1 when
     // the peer has closed or there is no usable socket.
     int zpollAndRead(void* destination, int maxBytes, int timeoutMs);
+    // The same into a frame reader's free space, handing what came over to it.
+    template <typename Frames> int zpollInto(Frames& frames, int timeoutMs)
+    {
+        int space = 0;
+        auto* destination = frames.zspace(space);
+        const int count = zpollAndRead(destination, space, timeoutMs);
+        if (count > 0)
+            frames.zcommit(count);
+        return count;
+    }
 
     // The idle rule of the tick; disconnect runs when an idle auto-close connection expires.
     template <typename Disconnect> bool zcheckIdle(int limit, Disconnect&& disconnect)

@@ -82,12 +82,9 @@ int ZTCPQuentaClientConnection::zreadNextStartStopFramingMessage(juce::MemoryBlo
             }
             if (threadShouldExit() || silence >= timeoutMs)
                 break;
-            int space = 0;
-            auto* destination = frames.zspace(space);
-            const int count = link.zpollAndRead(destination, space, pollStepMs);
+            const int count = link.zpollInto(frames, pollStepMs);
             if (count < 0)
                 break; // the device closed: nothing more will come
-            frames.zcommit(count);
             silence = count > 0 ? 0 : silence + pollStepMs;
         }
         frames.zdiscard();
@@ -117,12 +114,8 @@ std::vector<juce::MemoryBlock> ZTCPQuentaClientConnection::takeWaitingMessages()
         }
         if (result == ZQuentaFrameBuffer::dropped)
             continue;
-        int space = 0;
-        auto* destination = frames.zspace(space);
-        const int count = link.zpollAndRead(destination, space, 0);
-        if (count <= 0)
+        if (link.zpollInto(frames, 0) <= 0)
             return waiting;
-        frames.zcommit(count);
     }
 }
 
