@@ -1,5 +1,5 @@
 #include "DefinitionTestSupport.h"
-#include "support/ZLogCapture.h"
+#include "LoadedCataloguesFixture.h"
 
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "definitions/core/DefinitionXml.h"
@@ -19,40 +19,14 @@ namespace
 {
 using Manager = ZDefinitionLibraryManager;
 
-class BuiltInCatalogues : public ::testing::Test
+class BuiltInCatalogues : public ZLoadedCataloguesFixture
 {
 protected:
-    void SetUp() override
-    {
-        manager.zclearAllLibraries();
-        ZLogCapture log(2);
-        loaded = manager.zloadBuiltInCatalogues();
-        loadLines = zwithoutMissingUserCatalogueLines(log.zmessages());
-    }
-    void TearDown() override { manager.zclearAllLibraries(); }
-
-    template <typename DefinitionClass> juce::Array<DefinitionClass*> all(int kindNumber)
-    {
-        juce::Array<DefinitionClass*> definitions;
-        for (int id : manager.zgetDefinitionIDList(kindNumber))
-        {
-            auto* definition = dynamic_cast<DefinitionClass*>(manager.zgetLibrary(kindNumber)->ZfindDefinition(id));
-            EXPECT_NE(definition, nullptr) << id;
-            if (definition != nullptr)
-                definitions.add(definition);
-        }
-        return definitions;
-    }
-
     bool isCard(const juce::String& name)
     {
         return dynamic_cast<ZIOBoardDefinition*>(
                    manager.zgetLibrary(Manager::ioBoardLibraryKind)->ZfindDefinitionByName(name)) != nullptr;
     }
-
-    Manager& manager = Manager::zgetInstance();
-    bool loaded = false;
-    juce::StringArray loadLines;
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "DefinitionTestSupport.h"
+#include "LoadedCataloguesFixture.h"
 #include "support/ZLogCapture.h"
 
 #include "definitions/ZDefinitionLibraryManager.h"
@@ -20,35 +21,8 @@ namespace
 {
 using Manager = ZDefinitionLibraryManager;
 
-// The manager with exactly the built-in catalogues loaded, emptied again afterwards.
-class LoadedManager : public ::testing::Test
+class LoadedManager : public ZLoadedCataloguesFixture
 {
-protected:
-    void SetUp() override
-    {
-        manager.zclearAllLibraries();
-        ZLogCapture log(2);
-        loaded = manager.zloadBuiltInCatalogues();
-        loadLines = zwithoutMissingUserCatalogueLines(log.zmessages());
-    }
-    void TearDown() override { manager.zclearAllLibraries(); }
-
-    template <typename DefinitionClass> juce::Array<DefinitionClass*> all(int kindNumber)
-    {
-        juce::Array<DefinitionClass*> definitions;
-        for (int id : manager.zgetDefinitionIDList(kindNumber))
-        {
-            auto* definition = dynamic_cast<DefinitionClass*>(manager.zgetLibrary(kindNumber)->ZfindDefinition(id));
-            EXPECT_NE(definition, nullptr) << id;
-            if (definition != nullptr)
-                definitions.add(definition);
-        }
-        return definitions;
-    }
-
-    Manager& manager = Manager::zgetInstance();
-    bool loaded = false;
-    juce::StringArray loadLines;
 };
 
 juce::String goldenFile(const juce::String& name)
