@@ -204,11 +204,6 @@ juce::int64 ZDSP3rdPartyParameterID::ZcomputeParameterKey()
     return parameterKey;
 }
 
-juce::int64 ZDSP3rdPartyParameterID::ZgetParameterKey()
-{
-    return zisKeyUnset(parameterKey) ? ZcomputeParameterKey() : parameterKey;
-}
-
 juce::int32 ZDSP3rdPartyParameterID::ZcomputeParameterKey32()
 {
     shortKey = zhashBlock32(readBytes);

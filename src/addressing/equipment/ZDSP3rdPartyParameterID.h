@@ -26,7 +26,6 @@ public:
     bool ZisSameDevice(const ZDSPParameterID* other) const override;
     void ZcopyFrom(const ZDSPParameterID* other) override;
     juce::int64 ZgetPhysicalDeviceID() const override { return static_cast<juce::int64>(deviceValue); }
-    juce::int64 ZgetParameterKey() override;
     // Refreshes the device value (port low, address with 0x00FF0000 set high), then hashes the read
     // bytes, or the write bytes when there are no read bytes.
     juce::int64 ZcomputeParameterKey() override;

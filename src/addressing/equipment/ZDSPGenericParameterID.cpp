@@ -173,11 +173,6 @@ juce::int64 ZDSPGenericParameterID::ZcomputeParameterKey()
     return parameterKey;
 }
 
-juce::int64 ZDSPGenericParameterID::ZgetParameterKey()
-{
-    return zisKeyUnset(parameterKey) ? ZcomputeParameterKey() : parameterKey;
-}
-
 juce::int32 ZDSPGenericParameterID::ZcomputeParameterKey32()
 {
     shortKey = zhashBytes32(keyAttributes.ZgetData(), static_cast<std::size_t>(keyAttributes.ZgetUsedBytes()));

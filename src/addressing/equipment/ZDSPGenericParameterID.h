@@ -37,7 +37,6 @@ public:
     // the device value follows at the next key computation.
     void ZsetPhysicalDeviceID(juce::int64 value) override;
     void ZsetDeviceID(juce::uint16 value) override { devicePermanentId = value; }
-    juce::int64 ZgetParameterKey() override;
     // Refreshes the device value from the address, then hashes the key attribute bytes.
     juce::int64 ZcomputeParameterKey() override;
     juce::int32 ZgetParameterKey32() override;

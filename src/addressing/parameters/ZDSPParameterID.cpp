@@ -142,7 +142,7 @@ void ZDSPParameterID::ZsetParamID(juce::uint8) {}
 
 juce::int64 ZDSPParameterID::ZgetParameterKey()
 {
-    return parameterKey;
+    return zisKeyUnset(parameterKey) ? ZcomputeParameterKey() : parameterKey;
 }
 
 juce::int64 ZDSPParameterID::ZcomputeParameterKey()

@@ -69,11 +69,6 @@ void ZDSPVendralParameterID::ZsetDeviceID(juce::uint16 deviceId)
     moduleReference.deviceID = deviceId;
 }
 
-juce::int64 ZDSPVendralParameterID::ZgetParameterKey()
-{
-    return zisKeyUnset(parameterKey) ? ZcomputeParameterKey() : parameterKey;
-}
-
 juce::int64 ZDSPVendralParameterID::ZcomputeParameterKey()
 {
     ZupdatePathString();

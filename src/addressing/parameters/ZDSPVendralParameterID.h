@@ -26,7 +26,6 @@ public:
     void ZsetPhysicalDeviceID(juce::int64 physicalDeviceId) override;
     void ZsetDeviceID(juce::uint16 deviceId) override;
 
-    juce::int64 ZgetParameterKey() override;
     juce::int64 ZcomputeParameterKey() override;
     // The 32-bit hash of the path as it stands (not cached, not rebuilt).
     juce::int32 ZgetParameterKey32() override;
