@@ -94,7 +94,7 @@ juce::StringArray zsplitDefinitionTokens(const juce::String& text)
     return tokens;
 }
 
-int zreadDefinitionUInt16(const juce::XmlElement& element, juce::StringRef attributeName)
+std::uint16_t zreadDefinitionUInt16(const juce::XmlElement& element, juce::StringRef attributeName)
 {
     return static_cast<std::uint16_t>(element.getIntAttribute(attributeName, 0));
 }

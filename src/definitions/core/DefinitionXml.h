@@ -51,7 +51,7 @@ bool zwriteDefinitionAttribute(juce::OutputStream& stream, const char* attribute
 juce::StringArray zsplitDefinitionTokens(const juce::String& text);
 
 // A 16-bit count: the low 16 bits of the number written (0 when missing).
-int zreadDefinitionUInt16(const juce::XmlElement& element, juce::StringRef attributeName);
+std::uint16_t zreadDefinitionUInt16(const juce::XmlElement& element, juce::StringRef attributeName);
 
 // A boot id written in hexadecimal ("0x4001", "4001", "40 01"): every hexadecimal digit shifts the
 // value four bits left and adds itself, any other character is skipped; cut to 16 bits. A missing
