@@ -11,6 +11,7 @@
 #include "project/ZContainerListener.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -38,7 +39,14 @@ ZBaseContainer::ZBaseContainer() = default;
 
 ZBaseContainer::~ZBaseContainer()
 {
-    for (auto* child : children)
+    zdeleteAllChildren();
+}
+
+void ZBaseContainer::zdeleteAllChildren()
+{
+    const auto owned = std::exchange(children, {});
+    childMap.clear();
+    for (auto* child : owned)
         delete child;
 }
 

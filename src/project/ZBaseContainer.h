@@ -90,6 +90,10 @@ public:
     ZBaseObject* ZgetChildByCompID(juce::uint16 compID) override { return ZgetChild(compID); }
 
 protected:
+    const juce::Array<ZContainerListener*>& zgetContainerListeners() const { return containerListeners; }
+    // Deletes every child without telling anyone; for destructors.
+    void zdeleteAllChildren();
+
     // Whether an object built from a file belongs among this container's children; anything else
     // is dropped unread, so a file cannot plant an editor, a view or a foreign container here.
     virtual bool zacceptsChild(const ZBaseObject& object) const;

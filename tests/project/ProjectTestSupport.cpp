@@ -15,6 +15,8 @@ void zregisterProjectTestRows()
         zaddObjectFactoryRow(
             {{ProjectTestIDs::namedContainer, ProjectTestIDs::namedContainer}},
             {"TestBaseContainer", zcreateObjectWithoutSource<TestBaseContainer>, zNoObjectID, true, true});
+        zaddObjectFactoryRow({{ProjectTestIDs::undoableContainer, ProjectTestIDs::undoableContainer}},
+                             {"TestUndoableContainer", zcreateObjectWithoutSource<TestUndoableContainer>, zNoObjectID});
         return true;
     }();
     juce::ignoreUnused(registered);

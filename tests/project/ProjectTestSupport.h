@@ -3,6 +3,7 @@
 #include "model/ZNamedComponent.h"
 #include "project/ZBaseContainer.h"
 #include "project/ZContainerListener.h"
+#include "project/ZUndoableContainer.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace ProjectTestIDs
 constexpr int child = 7200001;
 constexpr int container = 7200002;
 constexpr int namedContainer = 7200003;
+constexpr int undoableContainer = 7200004;
 } // namespace ProjectTestIDs
 
 void zregisterProjectTestRows();
@@ -37,6 +39,19 @@ class TestBaseContainer : public ZNamedComponent, public ZBaseContainer
 public:
     TestBaseContainer() { acceptedChildTags.add("COMPONENT"); }
     void zsetDrawingPage(bool isPage) { drawingPage = isPage; }
+};
+
+// An undoable container that reads COMPONENT elements and writes itself as a CONTAINER element.
+class TestUndoableContainer : public ZUndoableContainer
+{
+public:
+    TestUndoableContainer() { acceptedChildTags.add("COMPONENT"); }
+    bool ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override
+    {
+        stream << "\n<CONTAINER";
+        return ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
+               stream.writeText("\n</CONTAINER>", false, false, nullptr);
+    }
 };
 
 struct RecordingContainerListener : ZContainerListener
