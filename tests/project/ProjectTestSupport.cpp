@@ -17,6 +17,10 @@ void zregisterProjectTestRows()
             {"TestBaseContainer", zcreateObjectWithoutSource<TestBaseContainer>, zNoObjectID, true, true});
         zaddObjectFactoryRow({{ProjectTestIDs::undoableContainer, ProjectTestIDs::undoableContainer}},
                              {"TestUndoableContainer", zcreateObjectWithoutSource<TestUndoableContainer>, zNoObjectID});
+        zaddObjectFactoryRow({{ProjectTestIDs::documentContainer, ProjectTestIDs::documentContainer}},
+                             {"TestDocumentContainer", zcreateObjectWithoutSource<TestDocumentContainer>, zNoObjectID});
+        zaddObjectFactoryRow({{ProjectTestIDs::projectContainer, ProjectTestIDs::projectContainer}},
+                             {"TestProjectContainer", zcreateObjectWithoutSource<TestProjectContainer>, zNoObjectID});
         return true;
     }();
     juce::ignoreUnused(registered);

@@ -3,6 +3,8 @@
 #include "model/ZNamedComponent.h"
 #include "project/ZBaseContainer.h"
 #include "project/ZContainerListener.h"
+#include "project/ZDocumentContainer.h"
+#include "project/ZProjectSheetDetails.h"
 #include "project/ZUndoableContainer.h"
 
 #include <vector>
@@ -17,6 +19,8 @@ constexpr int child = 7200001;
 constexpr int container = 7200002;
 constexpr int namedContainer = 7200003;
 constexpr int undoableContainer = 7200004;
+constexpr int documentContainer = 7200005;
+constexpr int projectContainer = 7200006;
 } // namespace ProjectTestIDs
 
 void zregisterProjectTestRows();
@@ -52,6 +56,27 @@ public:
         return ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
                stream.writeText("\n</CONTAINER>", false, false, nullptr);
     }
+};
+
+// A document page, and a project that is one (the title block shows the project's details).
+class TestDocumentContainer : public ZDocumentContainer
+{
+public:
+    TestDocumentContainer()
+    {
+        acceptedChildTags.add("COMPONENT");
+        drawingPage = true;
+    }
+};
+
+class TestProjectContainer : public TestDocumentContainer, public ZProjectSheetDetails
+{
+public:
+    bool ZisContainerTypeInMask(juce::uint32 mask) const override { return (mask & 1u) != 0; }
+    juce::String ZgetSheetCompanyName() const override { return company; }
+    juce::String ZgetSheetCompanyAddress() const override { return "1 Quay Street"; }
+    juce::String ZgetSheetAuthor() const override { return "R. Vale"; }
+    juce::String company;
 };
 
 struct RecordingContainerListener : ZContainerListener
