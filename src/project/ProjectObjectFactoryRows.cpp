@@ -2,6 +2,8 @@
 
 #include "model/ZObjectFactory.h"
 #include "project/ZContainerEditingAttributes.h"
+#include "project/ZProjectPreset.h"
+#include "project/ZProjectPresetContainer.h"
 
 void zregisterProjectObjectFactoryRows()
 {
@@ -10,6 +12,10 @@ void zregisterProjectObjectFactoryRows()
         zaddObjectFactoryRow(
             {{231001, 231001}},
             {"ZContainerEditingAttributes", zcreateObjectWithoutSource<ZContainerEditingAttributes>, zNoObjectID});
+        zaddObjectFactoryRow({{78100, 78100}}, {"ZProjectPresetContainer",
+                                                zcreateObjectWithoutSource<ZProjectPresetContainer>, zNoObjectID});
+        zaddObjectFactoryRow({{78101, 78101}},
+                             {"ZProjectPreset", zcreateObjectWithoutSource<ZProjectPreset>, zNoObjectID});
         return true;
     }();
     juce::ignoreUnused(registered);
