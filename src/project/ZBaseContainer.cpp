@@ -195,8 +195,13 @@ void ZBaseContainer::ZremoveChild(ZBaseObject* child)
     if (compID != 0 && ids.ZgetObject(compID) == child)
         ids.ZreleaseID(compID);
 
-    for (auto it = childMap.begin(); it != childMap.end();)
-        it = it->second == child ? childMap.erase(it) : std::next(it);
+    // The map holds a child under the id it was added with; a child whose id changed since is
+    // looked for in the whole map.
+    if (const auto found = childMap.find(compID); found != childMap.end() && found->second == child)
+        childMap.erase(found);
+    else
+        for (auto it = childMap.begin(); it != childMap.end();)
+            it = it->second == child ? childMap.erase(it) : std::next(it);
     children.erase(std::remove(children.begin(), children.end(), child), children.end());
     zreorderDisplayOrder();
 
