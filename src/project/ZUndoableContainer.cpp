@@ -14,6 +14,19 @@ void logNullPush()
     zwriteSystemLog(ZLOG_ERROR, "ZUndoableContainer::ZpushUndoBuffer: Trying to push in empty object. Ignored!");
 }
 
+// A held link may still be known to the point it arrived at; it leaves both ends before it goes.
+void zdestroyHeld(ZBaseObject* object)
+{
+    if (auto* link = dynamic_cast<ZLink*>(object))
+    {
+        if (auto* destination = link->zgetAttachedDestination())
+            destination->zforgetLink(link);
+        if (auto* source = dynamic_cast<ZIO*>(link->ZgetParent()); source != nullptr && source->zownsLink(link))
+            source->zforgetLink(link);
+    }
+    delete object;
+}
+
 void logInvalidAction(ZUndoKind kind)
 {
     zwriteSystemLog(ZLOG_ERROR,
@@ -203,7 +216,7 @@ void ZUndoableContainer::ZclearUndoBuffer()
         undoRecord.pop_back();
         zforget(entry);
         if (entry.owned && entry.object != nullptr && entry.object->ZisUndoCopy())
-            delete entry.object;
+            zdestroyHeld(entry.object);
     }
 }
 
@@ -234,7 +247,7 @@ void ZUndoableContainer::zundoLink(ZUndoKind kind, ZLink* link)
                                               "Inavlid IO type. Abort undo"
                                             : "ZUndoableContainer::ZperformUndoAction: Error delete link object. "
                                               "Abort undo");
-            delete link;
+            zdestroyHeld(link);
         }
         return;
     case ZUndoKind::modified:
@@ -271,12 +284,7 @@ void ZUndoableContainer::zundoLink(ZUndoKind kind, ZLink* link)
                                             : "ZUndoableContainer::ZperformUndoAction: Error add link object. Abort "
                                               "undo");
         if (restored == nullptr)
-        {
-            // Refused: nobody holds it any more, so it goes, detached from both ends.
-            if (auto* destination = link->zgetAttachedDestination())
-                destination->zforgetLink(link);
-            delete link;
-        }
+            zdestroyHeld(link); // refused: nobody holds it any more
         return;
     }
     case ZUndoKind::groupStart:
