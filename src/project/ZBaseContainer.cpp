@@ -9,6 +9,8 @@
 #include "project/ProjectXmlNames.h"
 #include "project/ZContainerEditingAttributes.h"
 #include "project/ZContainerListener.h"
+#include "project/ZControlElementServices.h"
+#include "project/ZPanelPageServices.h"
 
 #include <algorithm>
 #include <utility>
@@ -523,4 +525,49 @@ bool ZBaseContainer::ZwriteChildrenDXF(juce::OutputStream& stream, const juce::P
             return false;
     }
     return true;
+}
+
+bool ZBaseContainer::ZisCANBusIDFree(int busID) const
+{
+    int childBusID = 0;
+    for (auto* child : children)
+        if (auto* page = dynamic_cast<ZPanelPageServices*>(child); page != nullptr && page->ZgetCANBusID(childBusID))
+            if (childBusID == busID)
+                return false;
+    return true;
+}
+
+bool ZBaseContainer::ZcollectPanelImages(ZPanelImageList& images)
+{
+    if (auto* page = dynamic_cast<ZPanelPageServices*>(this); page != nullptr && !page->ZnameBackgroundImage(images))
+        return false;
+    for (auto* child : children)
+        if (auto* element = dynamic_cast<ZControlElementServices*>(child))
+            if (!element->ZnamePanelImages(images))
+                return false;
+    return true;
+}
+
+void ZBaseContainer::ZcollectControlDeviceIDs(juce::Array<int>& deviceIDs)
+{
+    for (auto* child : children)
+        if (auto* element = dynamic_cast<ZControlElementServices*>(child))
+            element->ZcollectDeviceIDs(deviceIDs);
+}
+
+void ZBaseContainer::ZremapControlGenericDrivers(const std::map<int, int>& drivers)
+{
+    for (auto* child : children)
+        if (auto* element = dynamic_cast<ZControlElementServices*>(child))
+            element->ZremapGenericDriver(drivers);
+}
+
+void ZBaseContainer::ZcollectControlObjectIDs(bool protocolKind, juce::Array<juce::uint32>& objectIDs)
+{
+    const int kind = protocolKind ? 4 : 3;
+    juce::uint32 objectID = 0;
+    for (auto* child : children)
+        if (auto* element = dynamic_cast<ZControlElementServices*>(child);
+            element != nullptr && element->ZgetControlKind() == kind && element->ZgetBoundProtocolObjectID(objectID))
+            objectIDs.addIfNotAlreadyThere(objectID);
 }

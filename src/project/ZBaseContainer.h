@@ -6,6 +6,7 @@
 #include "model/ZContainerServices.h"
 #include <juce_graphics/juce_graphics.h>
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 class ZContainerEditingAttributes;
 class ZContainerListener;
 class ZLink;
+class ZPanelImageList;
 
 // The container half of every object that holds design objects: owns its children in insertion
 // order, numbers their display order, finds them by component id, hands out unique component ids,
@@ -88,6 +90,14 @@ public:
     bool ZwriteChildrenDXF(juce::OutputStream& stream, const juce::Point<int>& origin, const juce::Point<int>& size,
                            int& handles);
     ZBaseObject* ZgetChildByCompID(juce::uint16 compID) override { return ZgetChild(compID); }
+
+    // Walks over the panel pages and control elements among the children.
+    bool ZisCANBusIDFree(int busID) const;
+    bool ZcollectPanelImages(ZPanelImageList& images);
+    void ZcollectControlDeviceIDs(juce::Array<int>& deviceIDs);
+    void ZremapControlGenericDrivers(const std::map<int, int>& drivers);
+    // Elements of control kind 4 (protocolKind) or 3 (otherwise) with a bound protocol object.
+    void ZcollectControlObjectIDs(bool protocolKind, juce::Array<juce::uint32>& objectIDs);
 
 protected:
     const juce::Array<ZContainerListener*>& zgetContainerListeners() const { return containerListeners; }
