@@ -14,9 +14,13 @@ constexpr int tooLargeMessage = 81;
 constexpr int cannotOpenMessage = 82;
 constexpr int noNameMessage = 83;
 
+// Recognised by its signature as one of the framework's picture formats. Not decoded here: the
+// framework's PNG decoder crashes on some damaged files (found by fuzzing), so outside bytes are
+// not run through it on this path.
 bool isPicture(const void* bytes, size_t size)
 {
-    return juce::ImageFileFormat::loadFrom(bytes, size).isValid();
+    juce::MemoryInputStream stream(bytes, size, false);
+    return juce::ImageFileFormat::findImageFormatForStream(stream) != nullptr;
 }
 
 // The file in the data folder for a name read from a project file: a relative name that stays
