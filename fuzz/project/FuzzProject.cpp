@@ -27,7 +27,10 @@ void writeBack(ZBaseObject& object)
 
 template <typename T> void readElement(const ZFuzzInput& input, int objectID)
 {
-    const auto element = zparseXmlBytes(input.bytes, input.length, "the fuzz input");
+    // Copied, as a file's bytes arrive in a buffer of their own (the input itself starts at an odd
+    // address, where the framework's UTF-16 reading trips the alignment check).
+    const auto block = input.zasBlock();
+    const auto element = zparseXmlBytes(block.getData(), block.getSize(), "the fuzz input");
     if (element == nullptr)
         return;
     std::unique_ptr<T> object(dynamic_cast<T*>(ZBaseObject::ZcreateObject(objectID, nullptr)));
