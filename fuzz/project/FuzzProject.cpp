@@ -1,0 +1,79 @@
+// The containers' readers: a container's children and editing attributes read through the object
+// factory and written back, the project preset list, and the background image bytes a panel finds
+// in its data folder. The concrete containers come with later libraries; the container tests'
+// stand-ins take their place, so what is fuzzed is this library's own reading and writing.
+#include "ProjectTestSupport.h"
+
+#include "foundation/files/XmlParsing.h"
+#include "project/BackgroundImageSearch.h"
+#include "project/ZProjectPresetContainer.h"
+#include "support/ZFuzzInput.h"
+
+namespace
+{
+enum Reader
+{
+    containerElement,
+    presetListElement,
+    backgroundImage,
+    readerCount
+};
+
+void writeBack(ZBaseObject& object)
+{
+    juce::MemoryOutputStream stream;
+    object.ZsaveXML(stream, true, nullptr, nullptr);
+}
+
+template <typename T> void readElement(const ZFuzzInput& input, int objectID)
+{
+    // Copied, as a file's bytes arrive in a buffer of their own (the input itself starts at an odd
+    // address, where the framework's UTF-16 reading trips the alignment check).
+    const auto block = input.zasBlock();
+    const auto element = zparseXmlBytes(block.getData(), block.getSize(), "the fuzz input");
+    if (element == nullptr)
+        return;
+    std::unique_ptr<T> object(dynamic_cast<T*>(ZBaseObject::ZcreateObject(objectID, nullptr)));
+    if (object == nullptr || !object->ZloadXML(*element))
+        return;
+    writeBack(*object);
+    if constexpr (std::is_base_of_v<ZUndoableContainer, T>)
+    {
+        object->ZremoveChildByID(1);
+        object->ZperformUndoAction();
+        object->ZperformUndoAction();
+    }
+}
+
+void readBackgroundImage(const ZFuzzInput& input)
+{
+    input.zwriteFile("background.img");
+    juce::MemoryBlock data;
+    juce::String message;
+    bool reloadMark = false;
+    ZloadBackgroundImageData("background.img", zgetFuzzDataFolder(), reloadMark, data, message);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const ZFuzzInput input(data, size, readerCount);
+    if (!input.zisValid())
+        return 0;
+    zregisterProjectTestRows();
+    switch (input.reader)
+    {
+    case containerElement:
+        readElement<TestUndoableContainer>(input, ProjectTestIDs::undoableContainer);
+        break;
+    case presetListElement:
+        readElement<ZProjectPresetContainer>(input, 78100);
+        break;
+    case backgroundImage:
+        readBackgroundImage(input);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,22 @@
+#include "project/ProjectObjectFactoryRows.h"
+
+#include "model/ZObjectFactory.h"
+#include "project/ZContainerEditingAttributes.h"
+#include "project/ZProjectPreset.h"
+#include "project/ZProjectPresetContainer.h"
+
+void zregisterProjectObjectFactoryRows()
+{
+    static const bool registered = []
+    {
+        zaddObjectFactoryRow(
+            {{231001, 231001}},
+            {"ZContainerEditingAttributes", zcreateObjectWithoutSource<ZContainerEditingAttributes>, zNoObjectID});
+        zaddObjectFactoryRow({{78100, 78100}}, {"ZProjectPresetContainer",
+                                                zcreateObjectWithoutSource<ZProjectPresetContainer>, zNoObjectID});
+        zaddObjectFactoryRow({{78101, 78101}},
+                             {"ZProjectPreset", zcreateObjectWithoutSource<ZProjectPreset>, zNoObjectID});
+        return true;
+    }();
+    juce::ignoreUnused(registered);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the object factory rows of the container classes; safe to call more than once.
+void zregisterProjectObjectFactoryRows();

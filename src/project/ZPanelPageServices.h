@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+class ZPanelImageList;
+
+// What a container asks of a panel page (a panel container among its children, or itself); the
+// panel containers implement it.
+class ZPanelPageServices
+{
+public:
+    virtual ~ZPanelPageServices() = default;
+    // The CAN bus id of a CAN panel; false for the other panels.
+    virtual bool ZgetCANBusID(int& busID) const = 0;
+    // Gives the background image, when set and not yet named, its file name from the list.
+    virtual bool ZnameBackgroundImage(ZPanelImageList& images) = 0;
+};

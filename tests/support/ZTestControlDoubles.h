@@ -1,0 +1,76 @@
+#pragma once
+
+// Stand-ins for the control elements and panel pages of the panels (which come with a later
+// library), as the containers see them. Header only: only the binaries that link the containers
+// include it.
+#include "model/ZNamedComponent.h"
+#include "project/ZControlElementServices.h"
+#include "project/ZNamedContainer.h"
+#include "project/ZPanelImageList.h"
+#include "project/ZPanelPageServices.h"
+
+class ZTestControlElement : public ZNamedComponent, public ZControlElementServices
+{
+public:
+    int ZgetControlKind() const override { return controlKind; }
+    void ZcollectDeviceIDs(juce::Array<int>& deviceIDs) override { deviceIDs.addIfNotAlreadyThere(deviceID); }
+    void ZremapGenericDriver(const std::map<int, int>& drivers) override
+    {
+        if (const auto found = drivers.find(deviceID); found != drivers.end())
+            driverID = found->second;
+    }
+    bool ZgetBoundProtocolObjectID(juce::uint32& objectID) const override
+    {
+        objectID = protocolObjectID;
+        return protocolObjectID != 0;
+    }
+    bool ZnamePanelImages(ZPanelImageList& images) override
+    {
+        if (image.getSize() == 0 || imageFileName.isNotEmpty())
+            return true;
+        imageFileName = images.ZaddPanelImage(image);
+        return imageFileName.isNotEmpty();
+    }
+
+    int controlKind = 0;
+    int deviceID = 0;
+    int driverID = 0;
+    juce::uint32 protocolObjectID = 0;
+    juce::MemoryBlock image;
+    juce::String imageFileName;
+};
+
+class ZTestPanelPage : public ZNamedContainer, public ZPanelPageServices
+{
+public:
+    bool ZgetCANBusID(int& id) const override
+    {
+        id = busID;
+        return busID >= 0;
+    }
+    bool ZnameBackgroundImage(ZPanelImageList& images) override
+    {
+        if (background.getSize() == 0 || backgroundFileName.isNotEmpty())
+            return true;
+        backgroundFileName = images.ZaddPanelImage(background);
+        return backgroundFileName.isNotEmpty();
+    }
+
+    int busID = -1; // -1: not a CAN panel
+    juce::MemoryBlock background;
+    juce::String backgroundFileName;
+};
+
+// Names images "PanelImage_<n>.img" as the project's list does; refuses once full.
+class ZTestPanelImageList : public ZPanelImageList
+{
+public:
+    juce::String ZaddPanelImage(const juce::MemoryBlock&) override
+    {
+        if (count >= capacity)
+            return {};
+        return "PanelImage_" + juce::String(++count) + ".img";
+    }
+    int count = 0;
+    int capacity = 100;
+};
