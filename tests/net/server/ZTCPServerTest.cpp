@@ -2,6 +2,7 @@
 #include "TCPServerTestSupport.h"
 #include "net/server/ZTCPLuaServer.h"
 #include "net/server/ZTCPOstrelProcessor.h"
+#include "net/timer/ZNetworkTimerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,8 @@ TEST(ZTCPServer, IdleConnectionIsRetiredByTheTick)
     running.server->ZsetIdleLimit(2000);
     ZTestClient client(running.port);
     ASSERT_TRUE(zwaitFor([&] { return running.listener.zcreated() == 1; }));
+    // The test drives the ticks itself (the accept loop registered before it accepted).
+    ZNetworkTimerManager::ZgetInstance()->ZremoveListener(running.server.get());
     running.server->timerCallback();
     running.server->timerCallback();
     EXPECT_EQ(running.listener.zremoved(), 0);

@@ -1,6 +1,7 @@
 #include "NetTestSupport.h"
 #include "net/listeners/ZServerListener.h"
 #include "net/timer/ZNetworkThreadCleanupManager.h"
+#include "net/timer/ZNetworkTimerManager.h"
 #include "net/udp/ZUDPControllerServer.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,8 @@ TEST(ZUDPServer, BusyProcessorMakesASecondAndAFreeOneRetires)
     running.listener.zclose();
     ASSERT_TRUE(sendDatagram(running.port, "one"));
     ASSERT_TRUE(zwaitFor([&] { return running.listener.zwaiting() == 1; }));
+    // The test drives the ticks itself (the loop registered before it read).
+    ZNetworkTimerManager::ZgetInstance()->ZremoveListener(running.server.get());
     ASSERT_TRUE(sendDatagram(running.port, "two"));
     ASSERT_TRUE(zwaitFor([&] { return running.listener.zwaiting() == 2; }));
     EXPECT_EQ(running.server->ZgetProcessorCount(), 2);
