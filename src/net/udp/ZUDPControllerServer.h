@@ -13,8 +13,4 @@ public:
     ~ZUDPControllerServer() override;
     bool ZsendMessage(const juce::String& address, int port, const void* data, int length) override;
     void run() override;
-
-protected:
-    // The shared datagram loop of the control-logic and Lua servers.
-    void zreadWholeDatagrams(const juce::String& className, const juce::String& traceName);
 };

@@ -260,7 +260,49 @@ void ZUDPServer::zendLoop()
     ZNetworkTimerManager::ZgetInstance()->ZremoveListener(this);
 }
 
+void ZUDPServer::zfinishLoop()
+{
+    signalThreadShouldExit();
+    waitForThreadToExit(-1);
+}
+
 bool ZUDPServer::zkeepReading() const
 {
     return !threadShouldExit() && !stopped.load();
+}
+
+void ZUDPServer::zreadDatagrams(const juce::String& className, int readSize, bool logErrors,
+                                const DatagramHandler& handle)
+{
+    if (!zbeginLoop(className))
+        return;
+    juce::HeapBlock<juce::uint8> buffer(static_cast<size_t>(readSize));
+    while (zkeepReading())
+    {
+        try
+        {
+            auto* socket = this->socket.get();
+            const int ready =
+                socket->getRawSocketHandle() >= 0 ? zwaitSocketHandle(socket->getRawSocketHandle(), false, 20) : -1;
+            if (ready < 0)
+            {
+                if (logErrors)
+                    zwriteSystemLog(ZLOG_ERROR, className + "->run: ***** UDP socket wait error ***** !");
+                wait(20); // a failed handle does not turn the loop into a busy spin
+                continue;
+            }
+            if (ready == 0)
+                continue;
+            const int count = socket->read(buffer.get(), readSize, false);
+            if (count < 0 && logErrors)
+                zwriteSystemLog(ZLOG_ERROR, className + "->run: ***** UDP socket read error ***** !");
+            else if (count > 0 && zkeepReading())
+                handle(buffer.get(), count);
+        }
+        catch (...)
+        {
+            zwriteSystemLog(ZLOG_ERROR, className + "->run: Exception detected! Skipping message...");
+        }
+    }
+    zendLoop();
 }

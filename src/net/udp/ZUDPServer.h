@@ -9,6 +9,7 @@
 #include <juce_core/juce_core.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 // The base of every UDP server: one socket bound with address reuse, the server thread that a
@@ -49,8 +50,13 @@ protected:
     // For the concrete loops: the "Not able to run" refusal, then the running state and the tick.
     bool zbeginLoop(const juce::String& className);
     void zendLoop();
+    // For the concrete servers' destructors: the loop is asked to end and waited for (never killed).
+    void zfinishLoop();
     bool zkeepReading() const;
-    juce::DatagramSocket* zgetSocket() const { return socket.get(); }
+    // One datagram per pass (a 20 ms readability wait, then one read of up to readSize bytes) to
+    // the handler; logErrors adds the wait and read error lines of the control-logic and Lua servers.
+    using DatagramHandler = std::function<void(const juce::uint8* bytes, int count)>;
+    void zreadDatagrams(const juce::String& className, int readSize, bool logErrors, const DatagramHandler& handle);
     // The send with the class name in its texts and a suffix on the last failure line.
     bool zsendDatagram(const juce::String& className, const juce::String& failureSuffix, const juce::String& address,
                        int port, const void* data, int length);
