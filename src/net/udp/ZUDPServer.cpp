@@ -242,7 +242,7 @@ void ZUDPServer::ZincomingTCPMessageHandler(int, juce::MemoryBlock&, int, juce::
     zwriteSystemLog(ZLOG_ERROR, "ZUDPServer->ZincomingTCPMessageHandler: Unexpected TCP message");
 }
 
-bool ZUDPServer::zbeginLoop(const juce::String& className)
+bool ZUDPServer::zbeginLoop(const juce::String& className, bool takesTicks)
 {
     if (socket == nullptr)
     {
@@ -251,13 +251,24 @@ bool ZUDPServer::zbeginLoop(const juce::String& className)
         return false;
     }
     stopped = false;
-    ZNetworkTimerManager::ZgetInstance()->ZaddListener(this);
+    if (takesTicks)
+        ZNetworkTimerManager::ZgetInstance()->ZaddListener(this);
     return true;
 }
 
 void ZUDPServer::zendLoop()
 {
     ZNetworkTimerManager::ZgetInstance()->ZremoveListener(this);
+}
+
+int ZUDPServer::zgetHandle() const
+{
+    return socket != nullptr ? socket->getRawSocketHandle() : -1;
+}
+
+int ZUDPServer::zreadDatagram(void* destination, int maxBytes)
+{
+    return socket != nullptr ? socket->read(destination, maxBytes, false) : -1;
 }
 
 void ZUDPServer::zfinishLoop()

@@ -48,8 +48,11 @@ public:
 
 protected:
     // For the concrete loops: the "Not able to run" refusal, then the running state and the tick.
-    bool zbeginLoop(const juce::String& className);
+    bool zbeginLoop(const juce::String& className, bool takesTicks = true);
     void zendLoop();
+    int zgetHandle() const;
+    // One datagram (without waiting) into the destination: the count, or -1.
+    int zreadDatagram(void* destination, int maxBytes);
     // For the concrete servers' destructors: the loop is asked to end and waited for (never killed).
     void zfinishLoop();
     bool zkeepReading() const;

@@ -3,6 +3,7 @@
 #include "net/listeners/ZMessageFilterListener.h"
 #include "net/listeners/ZServerListener.h"
 #include "net/timer/ZNetworkThreadCleanupManager.h"
+#include "net/udp/ZUDPGenericServer.h"
 #include "net/udp/ZUDPIP232Server.h"
 #include "net/udp/ZUDPLuaServer.h"
 #include "net/udp/ZUDPOstrelServer.h"
@@ -159,4 +160,49 @@ TEST(ZUDPLuaServer, PassesItsIdToTheLuaListeners)
     ASSERT_TRUE(zwaitFor([&] { return lua.zmessages().size() == 1; }));
     EXPECT_EQ(lua.zmessages()[0], "42:ping");
     EXPECT_TRUE(plain.zmessages().empty());
+}
+
+namespace
+{
+class GenericRecorder : public ZGenericProtocolListener
+{
+public:
+    juce::Thread* serverThread = nullptr;
+    void ZincomingGenericMessageHandler(int transport, const juce::String& name, int, const juce::uint8* data,
+                                        int size) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        onServerThread = onServerThread && juce::Thread::getCurrentThread() == serverThread;
+        messages.push_back(std::to_string(transport) + " " + name.toStdString() + " " +
+                           std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size)));
+    }
+    std::vector<std::string> zmessages()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return messages;
+    }
+    bool onServerThread = true;
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> messages;
+};
+} // namespace
+
+TEST(ZUDPGenericServer, DeliversInOrderOnItsOwnThread)
+{
+    ZTestFraming framing(2, {}, {'\r'});
+    bool ok = false;
+    const int port = zfindClosedPort();
+    ZUDPGenericServer server("Gen", port, &framing, ok);
+    ASSERT_TRUE(ok);
+    GenericRecorder recorder;
+    recorder.serverThread = &server;
+    server.ZaddGenericProtocolListener(&recorder);
+    RecordingListener unused;
+    Running running(server, unused);
+    sendDatagrams(port, {"A\rB\r", "C", "D\r"});
+    ASSERT_TRUE(zwaitFor([&] { return recorder.zmessages().size() == 3; }));
+    EXPECT_EQ(recorder.zmessages(), (std::vector<std::string>{"1 Gen A\r", "1 Gen B\r", "1 Gen D\r"}));
+    EXPECT_TRUE(recorder.onServerThread);
 }
