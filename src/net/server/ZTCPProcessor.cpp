@@ -34,6 +34,7 @@ void ZTCPProcessor::stopAndWake()
 {
     const juce::ScopedLock lock(processorLock);
     stopped = true;
+    stopRequested = true;
     // Wakes a read or a write wait at once; the handle stays until the destructor.
     if (socket != nullptr && socket->isConnected())
         zshutdownSocketHandle(socket->getRawSocketHandle());
@@ -43,7 +44,8 @@ void ZTCPProcessor::stopAndWake()
 bool ZTCPProcessor::ZcheckIdle(int limit)
 {
     const juce::ScopedLock lock(processorLock);
-    if (stopped)
+    // A processor whose thread has not begun yet is new, not ended.
+    if (stopped && (runBegan || stopRequested))
         return true;
     if (busy)
         return false;
@@ -51,6 +53,7 @@ bool ZTCPProcessor::ZcheckIdle(int limit)
     if (idleTime <= limit)
         return false;
     stopped = true;
+    stopRequested = true;
     notify();
     return true;
 }
@@ -94,12 +97,14 @@ bool ZTCPProcessor::zbeginRun()
         zwriteSystemLog(ZLOG_ERROR, className + "->run: Cannot Start TCP Server Thread. Socket is null");
         const juce::ScopedLock lock(processorLock);
         stopped = true;
+        runBegan = true;
         return false;
     }
     zwriteSystemLog(ZLOG_DEBUG, className + "->run: Start TCP Server Thread");
     const juce::ScopedLock lock(processorLock);
+    runBegan = true;
     // A stop that came before the thread started stays in force.
-    if (!threadShouldExit())
+    if (!threadShouldExit() && !stopRequested)
         stopped = false;
     return true;
 }

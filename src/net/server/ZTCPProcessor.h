@@ -73,6 +73,8 @@ private:
     std::atomic<int> connectionKey{-1};
     bool stopped = true;
     bool busy = false;
+    bool runBegan = false;
+    bool stopRequested = false;
     int idleTime = 0;
     juce::CriticalSection processorLock;
     juce::CriticalSection writeLock;
