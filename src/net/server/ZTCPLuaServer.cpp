@@ -26,6 +26,8 @@ void ZTCPLuaServer::ZremoveLuaNetworkListener(ZLuaNetworkListener* listener)
 
 ZTCPProcessor* ZTCPLuaServer::ZcreateProcessor(std::unique_ptr<juce::StreamingSocket> socket)
 {
+    // As in the base: the processor stays alive through the listener calls.
+    const juce::ScopedLock serverGuard(serverLock);
     ZTCPProcessor* processor = ZTCPServer::ZcreateProcessor(std::move(socket));
     if (processor == nullptr)
         return nullptr;

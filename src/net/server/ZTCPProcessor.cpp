@@ -44,8 +44,10 @@ void ZTCPProcessor::stopAndWake()
 bool ZTCPProcessor::ZcheckIdle(int limit)
 {
     const juce::ScopedLock lock(processorLock);
-    // A processor whose thread has not begun yet is new, not ended.
-    if (stopped && (runBegan || stopRequested))
+    // A processor whose thread has not begun yet is new: neither ended nor idle.
+    if (!runBegan && !stopRequested)
+        return false;
+    if (stopped)
         return true;
     if (busy)
         return false;

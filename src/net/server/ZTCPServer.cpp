@@ -175,12 +175,12 @@ ZTCPProcessor* ZTCPServer::ZcreateProcessor(std::unique_ptr<juce::StreamingSocke
         break;
     }
     ZTCPProcessor* processor = made.get();
-    {
-        const juce::ScopedLock lock(serverLock);
-        if (stopped)
-            return nullptr; // the socket closes with the processor
-        processors.add(made.release());
-    }
+    // Held through the listener calls, so neither a stop nor a tick deletes the processor while
+    // they use it.
+    const juce::ScopedLock lock(serverLock);
+    if (stopped)
+        return nullptr; // the socket closes with the processor
+    processors.add(made.release());
     const int peerPort = processor->ZgetPeerPort();
     for (int i = serverListeners.size() - 1; i >= 0; --i)
     {

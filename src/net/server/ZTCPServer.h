@@ -44,6 +44,7 @@ public:
 
 protected:
     juce::Array<ZServerListener*> serverListeners;
+    juce::CriticalSection serverLock;
 
 private:
     void stopProcessorNow(ZTCPProcessor* processor);
@@ -52,7 +53,6 @@ private:
     std::unique_ptr<juce::StreamingSocket> listeningSocket;
     int kind = 0;
     juce::Array<ZTCPProcessor*> processors;
-    juce::CriticalSection serverLock;
     bool stopped = true;
     int idleLimit = 10000;
 };
