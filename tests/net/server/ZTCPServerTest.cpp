@@ -224,10 +224,13 @@ TEST(ZTCPServer, PeerThatDisconnectsIsRemovedAtTheNextTick)
         ZTestClient client(running.port);
         ASSERT_TRUE(zwaitFor([&] { return running.listener.zcreated() == 1; }));
     }
-    auto* processor = running.listener.zlastProcessor();
-    ASSERT_TRUE(zwaitFor([&] { return processor->ZisStopped(); }));
-    running.server->timerCallback();
-    EXPECT_EQ(running.listener.zremoved(), 1);
+    // A tick removes it once its thread has seen the peer close.
+    EXPECT_TRUE(zwaitFor(
+        [&]
+        {
+            running.server->timerCallback();
+            return running.listener.zremoved() == 1;
+        }));
 }
 
 TEST(ZTCPServer, StopWhileBlockedInAcceptEndsTheLoop)
@@ -316,8 +319,12 @@ TEST(ZTCPLuaServer, KeysFromItsSourceAndLuaListenerCalls)
         ASSERT_TRUE(client.zsend("hi"));
         ASSERT_TRUE(zwaitFor([&] { return luaListener.zevents().size() == 2; }));
     }
-    ASSERT_TRUE(zwaitFor([&] { return running.listener.zlastProcessor()->ZisStopped(); }));
-    luaServer->timerCallback();
+    ASSERT_TRUE(zwaitFor(
+        [&]
+        {
+            luaServer->timerCallback();
+            return luaListener.zevents().size() == 3;
+        }));
     EXPECT_EQ(luaListener.zevents(), (std::vector<std::string>{"created 7 1", "message 7 1 hi", "closed 7 1"}));
     EXPECT_TRUE(running.listener.zrequests().empty()); // server listeners hear no requests
 }
