@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace
@@ -205,4 +206,24 @@ TEST(ZUDPGenericServer, DeliversInOrderOnItsOwnThread)
     ASSERT_TRUE(zwaitFor([&] { return recorder.zmessages().size() == 3; }));
     EXPECT_EQ(recorder.zmessages(), (std::vector<std::string>{"1 Gen A\r", "1 Gen B\r", "1 Gen D\r"}));
     EXPECT_TRUE(recorder.onServerThread);
+}
+
+// On the design's fixed ports, only inside the private namespace the wrapper script makes.
+TEST(UDPFixedPortNamespace, MainFamilyAndAdapterServersOnTheirPorts)
+{
+    if (std::getenv("ZERAZAV_IN_NETNS") == nullptr)
+        GTEST_SKIP() << "runs only inside tests/support/net/run-in-netns.sh";
+    bool quentaOk = false, adapterOk = false;
+    ZUDPQuentaServer quenta(quentaOk);
+    ZUDPIP232Server adapters(adapterOk);
+    ASSERT_TRUE(quentaOk);
+    ASSERT_TRUE(adapterOk);
+    EXPECT_EQ(quenta.ZgetBoundPort(), ZUDPQuentaServer::fixedPort);
+    RecordingListener quentaListener, adapterListener;
+    Running runningQuenta(quenta, quentaListener);
+    Running runningAdapters(adapters, adapterListener);
+    sendDatagrams(ZUDPQuentaServer::fixedPort, {"\x1bHB\r"});
+    sendDatagrams(ZUDPIP232Server::fixedPort, {std::string(35, 'a')});
+    EXPECT_TRUE(zwaitFor([&] { return quentaListener.zmessages().size() == 1; }));
+    EXPECT_TRUE(zwaitFor([&] { return adapterListener.zmessages().size() == 1; }));
 }
