@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 // A loopback receiver that reports each datagram's source port.
@@ -98,4 +100,23 @@ TEST(ZUDPClient, SendsAfterTheStopFail)
     EXPECT_FALSE(started.client.ZsendMessage("127.0.0.1", receiver.port(), "b", 1));
     EXPECT_EQ(zcountLogLines(log, "ZUDPClient->zgetConnection: UDP client service NOT running or exiting!"), 1);
     EXPECT_EQ(zcountLogLines(log, "ZUDPClient->ZsendMessage: Failed to get connection! Aborted!"), 1);
+}
+
+// Inside the wrapper's namespace: a limited broadcast sent from a chosen interface address
+// arrives with that source address.
+TEST(ZUDPClientNamespace, BroadcastFromAChosenInterfaceAddress)
+{
+    if (std::getenv("ZERAZAV_IN_NETNS") == nullptr)
+        GTEST_SKIP() << "runs only inside tests/support/net/run-in-netns.sh";
+    juce::DatagramSocket receiver(false);
+    ASSERT_TRUE(receiver.bindToPort(0));
+    StartedClient started;
+    if (!started.client.ZsendMessageToInterface("255.255.255.255", "10.200.0.1", receiver.getBoundPort(), "B", 1))
+        GTEST_SKIP() << "no veth pair with the test addresses in this namespace";
+    ASSERT_EQ(receiver.waitUntilReady(true, 3000), 1);
+    char buffer[16];
+    juce::String from;
+    int fromPort = 0;
+    EXPECT_EQ(receiver.read(buffer, sizeof(buffer), false, from, fromPort), 1);
+    EXPECT_EQ(from, "10.200.0.1");
 }
