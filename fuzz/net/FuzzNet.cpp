@@ -5,6 +5,8 @@
 #include "net/framing/ZGenericFrameReader.h"
 #include "net/framing/ZQuentaFrameBuffer.h"
 #include "net/trace/NetworkTrace.h"
+#include "net/udp/ZUDPOstrelServer.h"
+#include "net/udp/ZUDPQuentaServer.h"
 #include "support/ZFuzzInput.h"
 
 #include <algorithm>
@@ -22,6 +24,8 @@ enum Reader
     traceMask,
     lineFraming,
     earlierFraming,
+    udpQuentaDatagram,
+    udpOstrelDatagram,
     readerCount
 };
 
@@ -129,6 +133,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case earlierFraming:
         scanAll(input, [](const juce::uint8* d, int n) { return zscanOstrelFrame(d, n, 1 << 20); });
+        break;
+    case udpQuentaDatagram:
+        for (const auto& [start, length] : ZUDPQuentaServer::zcutDatagram(input.bytes, static_cast<int>(input.length)))
+            if (start < 0 || length <= 0 || start + length > static_cast<int>(input.length))
+                __builtin_trap();
+        break;
+    case udpOstrelDatagram:
+        if (ZUDPOstrelServer::zcheckDatagram(input.bytes, static_cast<int>(input.length)) >
+            static_cast<int>(input.length))
+            __builtin_trap();
         break;
     default:
         break;
