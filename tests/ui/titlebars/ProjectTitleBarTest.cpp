@@ -166,6 +166,8 @@ TEST_F(ProjectBarFixture, ClicksReportTheBarsOwnIds)
     bar->ZshowTitleButton(7);
     for (int kind : {5, 7})
         hand.zclick(bar->zgetImageButton(kind).getBounds().toFloat().getCentre());
+    // A slow run may still have a click's report waiting in the message queue.
+    zrunMessageLoopUntil([&] { return recorder.calls.size() >= 7; }, 2000);
     EXPECT_EQ(recorder.calls,
               (juce::StringArray{"button 0", "button 1", "button 4", "button 6", "button 12", "button 5", "button 7"}));
 }
