@@ -205,9 +205,12 @@ TEST(ZTCPQuentaClient, SendsTheKeepAliveAtThreadStartAndHandsItsReplyOn)
     ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(started.listener.zwaitFor(keepAlive));
     EXPECT_EQ(device.zcountRequests(keepAlive), 1);
-    const std::lock_guard<std::mutex> guard(started.listener.lock);
-    ASSERT_FALSE(started.listener.deviceIds.empty());
-    EXPECT_EQ(started.listener.deviceIds.front(), 3);
+    {
+        // Released before the connection goes back: the reader thread takes this lock inside the pool's.
+        const std::lock_guard<std::mutex> guard(started.listener.lock);
+        ASSERT_FALSE(started.listener.deviceIds.empty());
+        EXPECT_EQ(started.listener.deviceIds.front(), 3);
+    }
     started.client.ZreleaseConnection(connection);
 }
 
