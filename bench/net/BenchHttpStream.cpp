@@ -1,7 +1,7 @@
 // The event stream's hand-over: every 20 ms cycle turns the bytes received since the last one into
 // the text the listeners get (a character a byte, cut at a zero byte), against the framework's own
 // text from 8-bit characters.
-#include "net/http/HttpResponseText.h"
+#include "foundation/text/ByteText.h"
 #include "support/ZBenchmarkRatios.h"
 
 #include <benchmark/benchmark.h>

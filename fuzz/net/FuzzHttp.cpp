@@ -1,7 +1,7 @@
 // The HTTP clients' readers of outside bytes: response bodies decoded, unquoted and read as JSON
 // by the three getters; event-stream bytes handed over in the pieces they arrive in; the pin file
 // of peer keys.
-#include "net/http/HttpResponseText.h"
+#include "foundation/text/ByteText.h"
 #include "net/http/ZPeerKeyPins.h"
 #include "net/http/ZURLClientConnection.h"
 
@@ -20,7 +20,7 @@ enum Reader
 
 void readResponseBody(const ZFuzzInput& input)
 {
-    const juce::String text = zdecodeResponseBody(input.bytes, input.length);
+    const juce::String text = zbytesToText(input.bytes, input.length);
     juce::var json;
     if (!juce::JSON::parse(zunquoteString(text), json).wasOk())
         return;

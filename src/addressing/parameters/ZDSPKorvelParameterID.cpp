@@ -1,4 +1,5 @@
 #include "addressing/parameters/ZDSPKorvelParameterID.h"
+#include "foundation/text/ByteText.h"
 
 #include "addressing/XmlAttributes.h"
 #include "addressing/parameters/ParameterPaths.h"
@@ -21,16 +22,6 @@ bool sameNonEmptyName(const juce::String& a, const juce::String& b)
     return a.isNotEmpty() && b.isNotEmpty() && a == b;
 }
 
-// Names from netlists are plain ASCII; bytes that are not UTF-8 are kept one character a byte.
-juce::String textFromBytes(const char* bytes, int count)
-{
-    if (juce::CharPointer_UTF8::isValidString(bytes, count))
-        return juce::String::fromUTF8(bytes, count);
-    juce::String text;
-    for (int i = 0; i < count; ++i)
-        text += juce::String::charToString(static_cast<juce::juce_wchar>(static_cast<unsigned char>(bytes[i])));
-    return text;
-}
 } // namespace
 
 ZDSPKorvelParameterID::ZDSPKorvelParameterID() = default;
@@ -163,13 +154,13 @@ void ZDSPKorvelParameterID::ZsetModuleNameText(const char* text)
     const int length = static_cast<int>(std::strlen(text));
     if (length <= moduleNameBytes)
     {
-        moduleReference.moduleName = textFromBytes(text, length);
+        moduleReference.moduleName = zbytesToText(text, static_cast<size_t>(length));
         return;
     }
     int kept = 0;
     while (kept < moduleNameBytes && static_cast<unsigned char>(text[kept]) != 0xFF)
         ++kept;
-    moduleReference.moduleName = textFromBytes(text, kept);
+    moduleReference.moduleName = zbytesToText(text, static_cast<size_t>(kept));
 }
 
 void ZDSPKorvelParameterID::ZsetModuleName(const juce::String& name)

@@ -3,7 +3,7 @@
 #include "foundation/files/ZFileReplace.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZSystemSettings.h"
-#include "net/http/HttpResponseText.h"
+#include "foundation/text/ByteText.h"
 
 namespace
 {
@@ -49,7 +49,7 @@ std::map<juce::String, juce::String> ZPeerKeyPins::zreadPinFile(const juce::File
     if (!pinFile.existsAsFile() || !pinFile.loadFileAsData(bytes))
         return {};
     // Edited by hand, so anything may be in it: never a malformed text.
-    return zparsePins(zdecodeResponseBody(bytes.getData(), bytes.getSize()));
+    return zparsePins(zbytesToText(bytes.getData(), bytes.getSize()));
 }
 
 juce::String ZPeerKeyPins::zformatPins(const std::map<juce::String, juce::String>& pins)

@@ -2,7 +2,7 @@
 
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/text/TextUtilities.h"
-#include "net/http/HttpResponseText.h"
+#include "foundation/text/ByteText.h"
 
 namespace
 {
@@ -147,7 +147,7 @@ juce::String ZURLClientConnection::zperform(const QueuedRequest& request, bool b
     }
     if (body.getDataSize() == 0)
         return {};
-    const juce::String text = zdecodeResponseBody(body.getData(), body.getDataSize());
+    const juce::String text = zbytesToText(body.getData(), body.getDataSize());
     juce::var parsed;
     if (text.isNotEmpty() && juce::JSON::parse(zunquoteString(text), parsed).wasOk())
     {

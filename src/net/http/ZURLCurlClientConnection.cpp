@@ -2,7 +2,7 @@
 
 #include "foundation/logs/ZSystemLog.h"
 #include "net/http/CurlGlobal.h"
-#include "net/http/HttpResponseText.h"
+#include "foundation/text/ByteText.h"
 #include "net/http/ZPeerKeyPins.h"
 
 #include <curl/curl.h>

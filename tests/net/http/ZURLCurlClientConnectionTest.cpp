@@ -1,5 +1,5 @@
 #include "net/http/ZURLCurlClientConnection.h"
-#include "net/http/HttpResponseText.h"
+#include "foundation/text/ByteText.h"
 
 #include "http/HttpTestSupport.h"
 #include "support/ZFreshSettings.h"

@@ -1,4 +1,4 @@
-#include "net/http/HttpResponseText.h"
+#include "foundation/text/ByteText.h"
 
 #include <cstdint>
 #include <cstring>
@@ -44,7 +44,7 @@ juce::String zbytesToByteText(const void* data, size_t size)
     return juce::String::fromUTF8(utf8.data(), static_cast<int>(utf8.size()));
 }
 
-juce::String zdecodeResponseBody(const void* data, size_t size)
+juce::String zbytesToText(const void* data, size_t size)
 {
     const size_t length = juce::jmin(lengthBeforeZero(data, size), largestText / 2);
     const auto* text = static_cast<const char*>(data);

@@ -1,4 +1,4 @@
-#include "net/http/HttpResponseText.h"
+#include "foundation/text/ByteText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(HttpResponseText, ByteTextAndBodyDecoding)
     for (const auto& c : cases)
     {
         EXPECT_EQ(zbytesToByteText(c.bytes.data(), c.bytes.size()), c.byteText) << c.bytes;
-        EXPECT_EQ(zdecodeResponseBody(c.bytes.data(), c.bytes.size()), c.body) << c.bytes;
+        EXPECT_EQ(zbytesToText(c.bytes.data(), c.bytes.size()), c.body) << c.bytes;
     }
     EXPECT_EQ(zbytesToByteText(nullptr, 5), "");
 }
