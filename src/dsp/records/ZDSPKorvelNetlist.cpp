@@ -369,7 +369,9 @@ bool ZDSPKorvelNetlist::zcheckParameterPath(const juce::String& path, const char
     // A separator in the path would end the segment early or forge another one.
     if (!path.containsAnyOf(":;\r\n"))
         return true;
-    zwriteSystemLog(ZLOG_ERROR, juce::String("ZDSPKorvelNetlist::") + method + ": Invalid parameter path:" + path);
+    // The path is outside text: its line ends are shown escaped so that it stays one log line.
+    zwriteSystemLog(ZLOG_ERROR, juce::String("ZDSPKorvelNetlist::") + method +
+                                    ": Invalid parameter path:" + zescapeCarriageReturns(path).replace("\n", "\\n"));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "dsp/records/RecordBytes.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/text/ByteFields.h"
+#include "foundation/text/ByteText.h"
 
 #include <algorithm>
 
@@ -131,9 +132,9 @@ void ZDSPOstrelNetlist::ZfinalizeNetlist(std::size_t dataSize)
         const juce::uint16 permanentId = zreadPermanentID(index);
         if (moduleNames.count(permanentId) != 0)
             continue; // the first occurrence wins
-        const std::uint8_t* field = zarea(moduleNameStart) + std::size_t(index) * moduleNameSize;
-        const auto length = std::find(field, field + moduleNameSize, std::uint8_t(0)) - field;
-        moduleNames.emplace(permanentId, juce::String::fromUTF8(reinterpret_cast<const char*>(field), int(length)));
+        // Names read back from a unit may be any bytes: damaged UTF-8 is kept byte by byte.
+        moduleNames.emplace(permanentId,
+                            zbytesToText(zarea(moduleNameStart) + std::size_t(index) * moduleNameSize, moduleNameSize));
     }
 }
 
