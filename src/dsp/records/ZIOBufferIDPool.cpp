@@ -2,6 +2,8 @@
 
 #include "foundation/logs/ZSystemLog.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr std::size_t idCount = 0x10000;
@@ -10,7 +12,7 @@ constexpr std::size_t idCount = 0x10000;
 ZIOBufferIDPool::ZIOBufferIDPool(const char* name, std::vector<Range> kindRanges, std::uint16_t emptyInput)
     : baseName(name), ranges(std::move(kindRanges)), kindSets(ranges.size(), IDSet(idCount, false)),
       generalSet(idCount, false), emptyInputId(emptyInput), emptyOutputId(std::uint16_t(emptyInput + 1)),
-      firstGeneralId(std::uint16_t(emptyInput + 2))
+      firstGeneralId(std::uint16_t(emptyInput + 2)), lowestFreeCandidate(firstGeneralId)
 {
 }
 
@@ -18,21 +20,26 @@ ZIOBufferIDPool::~ZIOBufferIDPool() = default;
 
 std::uint16_t ZIOBufferIDPool::ZgetNextIOBufferID()
 {
-    for (int id = firstGeneralId; id < generalLimit; ++id)
+    for (int id = lowestFreeCandidate; id < generalLimit; ++id)
     {
         if (!generalSet[std::size_t(id)])
         {
             generalSet[std::size_t(id)] = true;
+            lowestFreeCandidate = id + 1;
             return std::uint16_t(id);
         }
     }
+    lowestFreeCandidate = generalLimit;
     zwriteSystemLog(ZLOG_ERROR, juce::String(baseName) + "::ZgetNextIOBufferID: Object ID exceed maximum count");
     return noBuffer;
 }
 
 void ZIOBufferIDPool::ZreleaseIOBufferID(std::uint16_t id)
 {
+    if (!generalSet[id])
+        return;
     generalSet[id] = false;
+    lowestFreeCandidate = std::min(lowestFreeCandidate, int(id));
 }
 
 std::uint16_t ZIOBufferIDPool::ZgetLargestIOBufferID() const

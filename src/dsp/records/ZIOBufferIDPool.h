@@ -59,4 +59,7 @@ private:
     std::uint16_t emptyInputId;
     std::uint16_t emptyOutputId;
     std::uint16_t firstGeneralId;
+    // No general id below this one is free: allocation starts here instead of at the first
+    // general id, which keeps "lowest free first" without rescanning the ids in use.
+    int lowestFreeCandidate;
 };

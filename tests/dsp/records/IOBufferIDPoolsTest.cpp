@@ -193,3 +193,36 @@ TEST(IOBufferIDPools, CurrentPairIsSetByOneGuardAndClearedOnEveryExit)
     }
     EXPECT_EQ(ZCurrentIOBufferPools::ZgetCurrentAudioPool(), nullptr);
 }
+
+TEST(IOBufferIDPools, DrawsAndReleasesMatchASimpleReference)
+{
+    // The reference: a set of used ids, the lowest free id from 4098 up, the run above 4097.
+    ZUniqueQuentaLogicIOBufferID pool(4096);
+    std::vector<bool> used(0x10000, false);
+    juce::Random random(24);
+    std::vector<std::uint16_t> drawn;
+    for (int step = 0; step < 20000; ++step)
+    {
+        if (drawn.empty() || random.nextInt(3) != 0)
+        {
+            int expected = 4098;
+            while (used[std::size_t(expected)])
+                ++expected;
+            const auto id = pool.ZgetNextIOBufferID();
+            ASSERT_EQ(id, expected) << step;
+            used[id] = true;
+            drawn.push_back(id);
+        }
+        else
+        {
+            const auto at = std::size_t(random.nextInt(int(drawn.size())));
+            pool.ZreleaseIOBufferID(drawn[at]);
+            used[drawn[at]] = false;
+            drawn.erase(drawn.begin() + std::ptrdiff_t(at));
+        }
+        int largest = 4098;
+        while (used[std::size_t(largest)])
+            ++largest;
+        ASSERT_EQ(pool.ZgetLargestIOBufferID(), largest - 1) << step;
+    }
+}
