@@ -23,6 +23,8 @@ void ZDSPOstrelNetlist::ZinitializeNetlistHeader(juce::uint32 deviceIdLow, juce:
     zsetMaxModulesPerCore(512);
     ZallocateNetlistBuffer(numCores);
     ZDSPKorvelNetlist::ZinitializeNetlistHeader(deviceIdLow, deviceIdHigh, numCores);
+    // The whole image is sent, also when the kept buffer last held a shorter image from a unit.
+    zsetDataSize(zgetBufferSize());
     tableCounts.fill(0);
     moduleNamePosition = 0;
     zresetIdentityCounts();

@@ -230,3 +230,14 @@ TEST_F(OstrelNetlist, HasNoParameterTextArea)
     EXPECT_FALSE(netlist.zaddNumericParamSegment("/DSP/A/1/1/0/0/0", 1));
     EXPECT_EQ(znetlistData(netlist), before);
 }
+
+TEST_F(OstrelNetlist, InitialisingAfterAShortLoadSendsTheWholeImageAgain)
+{
+    ZDSPOstrelNetlist netlist;
+    netlist.ZinitializeNetlistHeader(1, 0, 1);
+    const auto golden = zreadGolden("OstrelNetlist.bin");
+    ASSERT_TRUE(netlist.ZloadFromMemoryBuffer(golden.getData(), 5000));
+    EXPECT_EQ(netlist.zgetDataSize(), 5000u);
+    netlist.ZinitializeNetlistHeader(1, 0, 1);
+    EXPECT_EQ(netlist.zgetDataSize(), 65536u);
+}
