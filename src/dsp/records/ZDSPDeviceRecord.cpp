@@ -106,7 +106,7 @@ std::unique_ptr<juce::FileInputStream> ZDSPDeviceRecord::zopenCacheFile(const ch
     return stream;
 }
 
-bool ZDSPDeviceRecord::zwriteDataFolderText(const char* method, const juce::String& fileName, const juce::String& text)
+bool ZDSPDeviceRecord::zwriteDataFolderFile(const char* method, const juce::String& fileName, const std::string& bytes)
 {
     const juce::File file = dataFolderFile(fileName);
     if (file == juce::File())
@@ -121,8 +121,7 @@ bool ZDSPDeviceRecord::zwriteDataFolderText(const char* method, const juce::Stri
         juce::FileOutputStream stream(file);
         if (stream.openedOk())
         {
-            const auto* utf8 = text.toRawUTF8();
-            written = stream.write(utf8, text.getNumBytesAsUTF8());
+            written = bytes.empty() || stream.write(bytes.data(), bytes.size());
             stream.flush();
             written = written && !stream.getStatus().failed();
         }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // What every device data record (netlists, third-party configurations, presets, schematic and
 // panel caches, firmware images) shares: shared ownership by reference count, the 64-bit id of the
@@ -43,9 +44,9 @@ protected:
     // ("...: File Not Found" + file name) and a file that cannot be opened.
     std::unique_ptr<juce::FileInputStream> zopenCacheFile(const char* className, const char* suffix) const;
 
-    // Deletes an old file of that name in the data folder and writes the text afresh (the debug
+    // Deletes an old file of that name in the data folder and writes the bytes afresh (the debug
     // files); false, with an ERROR line naming the method, when it cannot be written.
-    static bool zwriteDataFolderText(const char* method, const juce::String& fileName, const juce::String& text);
+    static bool zwriteDataFolderFile(const char* method, const juce::String& fileName, const std::string& bytes);
 
 private:
     juce::uint32 deviceIdLow = 0;
