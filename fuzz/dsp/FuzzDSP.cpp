@@ -116,7 +116,8 @@ void readRecordCache(const ZFuzzInput& input)
         if (!schematic->ZloadFromCacheFile())
             return;
         const auto size = size_t(schematic->ZgetDataSize());
-        if (size != split.file.getSize() || (size > 0 && std::memcmp(schematic->ZgetData(), split.file.getData(), size) != 0))
+        if (size != split.file.getSize() ||
+            (size > 0 && std::memcmp(schematic->ZgetData(), split.file.getData(), size) != 0))
             std::abort(); // a schematic cache loads whole
         schematic->ZgetHash();
         return;

@@ -12,9 +12,9 @@
 enum class ZFirmwareFileRead
 {
     ok,
-    notFound,  // empty path, a folder or no file
+    notFound, // empty path, a folder or no file
     notOpened,
-    tooLarge,  // above zmaxFirmwareFileSize
+    tooLarge, // above zmaxFirmwareFileSize
     shortRead
 };
 

@@ -45,11 +45,11 @@ inline constexpr std::int64_t zmaxFirmwareFileSize = std::int64_t(512) * 1024 * 
 // An empty key means the package has no such entry for the model.
 struct ZFirmwareImageKeys
 {
-    juce::String processorKey;   // extension ".zip"
-    juce::String mainBoardKey;   // extension ".zfw"
-    juce::String thirdKey;       // extension thirdExtension
+    juce::String processorKey; // extension ".zip"
+    juce::String mainBoardKey; // extension ".zfw"
+    juce::String thirdKey;     // extension thirdExtension
     juce::String thirdExtension;
-    bool thirdOptional = false;  // a package without the third entry is still complete
+    bool thirdOptional = false; // a package without the third entry is still complete
 };
 
 // The keys of the model; false, with the keys emptied, for a boot id the packages do not serve.

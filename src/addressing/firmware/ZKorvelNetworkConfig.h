@@ -15,12 +15,12 @@ public:
 
     ZKorvelNetworkConfig() = default;
 
-    std::uint8_t ipAddress[4] = {};  // first octet first
+    std::uint8_t ipAddress[4] = {}; // first octet first
     std::uint8_t subnetMask[4] = {};
     std::uint8_t gateway[4] = {};
-    std::uint8_t dhcp = 0;           // nonzero: the unit takes its address by DHCP
+    std::uint8_t dhcp = 0; // nonzero: the unit takes its address by DHCP
     std::uint8_t dnsServer[4] = {};
-    std::uint8_t danteIpAddress[2][4] = {};  // Dante interfaces 0 and 1
+    std::uint8_t danteIpAddress[2][4] = {}; // Dante interfaces 0 and 1
     std::uint8_t danteSubnetMask[2][4] = {};
     std::uint8_t danteGateway[2][4] = {};
     std::uint8_t danteDhcp[2] = {};

@@ -31,8 +31,8 @@ ZQuentaFirmware::ZQuentaFirmware()
     firmwareType = 4;
 }
 
-ZQuentaFirmware::ImageCheck ZQuentaFirmware::zunpackImage(const juce::MemoryBlock& packed,
-                                                           juce::MemoryBlock& unpacked, bool checkHeader) const
+ZQuentaFirmware::ImageCheck ZQuentaFirmware::zunpackImage(const juce::MemoryBlock& packed, juce::MemoryBlock& unpacked,
+                                                          bool checkHeader) const
 {
     juce::MemoryBlock result;
     if (!zdecompressData(packed.getData(), packed.getSize(), result) || result.getSize() <= size_t(headerSize))
@@ -162,8 +162,8 @@ bool ZQuentaFirmware::zselectFirmwareFilesForFile(std::uint16_t bootId, int kind
         return false;
 
     juce::MemoryBlock entry;
-    if (!zreadZipEntry(package.getData(), package.getSize(), keys.processorKey + version1 +
-                                                                  ZFirmwareNames::processorExtension, entry))
+    if (!zreadZipEntry(package.getData(), package.getSize(),
+                       keys.processorKey + version1 + ZFirmwareNames::processorExtension, entry))
         return false;
     // Sulkar images carry no CRC and length header; their type bytes are the boot id's own.
     juce::MemoryBlock unpacked;

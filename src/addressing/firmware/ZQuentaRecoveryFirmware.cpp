@@ -3,11 +3,11 @@
 #include "addressing/firmware/FirmwareFiles.h"
 #include "addressing/firmware/FirmwareTables.h"
 #include "foundation/files/PathFile.h"
-#include "foundation/text/ByteFields.h"
 #include "foundation/files/ZFileReplace.h"
 #include "foundation/files/ZipArchive.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZSystemSettings.h"
+#include "foundation/text/ByteFields.h"
 
 namespace
 {
@@ -15,8 +15,7 @@ constexpr int fileHeaderSize = 6;
 
 // Reads a big-endian length and then that many bytes, refusing a length beyond what the stream
 // still holds (after it, reserve more bytes must follow) before anything is allocated.
-bool readCountedImage(juce::InputStream& in, juce::int64 reserve, juce::MemoryBlock& image,
-                      const juce::String& path)
+bool readCountedImage(juce::InputStream& in, juce::int64 reserve, juce::MemoryBlock& image, const juce::String& path)
 {
     std::uint8_t lengthBytes[4];
     if (in.read(lengthBytes, 4) != 4)
@@ -111,7 +110,8 @@ bool ZQuentaRecoveryFirmware::ZprepareQuentaNetworkRecoveryBuffer()
 {
     if (secondImage.isEmpty() || thirdImage.isEmpty())
     {
-        zwriteSystemLog(ZLOG_ERROR, "ZQuentaRecoveryFirmware::ZprepareQuentaNetworkRecoveryBuffer: Invalid data buffer");
+        zwriteSystemLog(ZLOG_ERROR,
+                        "ZQuentaRecoveryFirmware::ZprepareQuentaNetworkRecoveryBuffer: Invalid data buffer");
         return false;
     }
     const auto l2 = static_cast<std::uint32_t>(secondImage.getSize());
@@ -168,7 +168,8 @@ bool ZQuentaRecoveryFirmware::ZprepareTolvaneNetworkRecoveryBuffer()
 {
     if (firstImage.isEmpty())
     {
-        zwriteSystemLog(ZLOG_ERROR, "ZQuentaRecoveryFirmware::ZprepareTolvaneNetworkRecoveryBuffer: Invalid data buffer");
+        zwriteSystemLog(ZLOG_ERROR,
+                        "ZQuentaRecoveryFirmware::ZprepareTolvaneNetworkRecoveryBuffer: Invalid data buffer");
         return false;
     }
     data.swapWith(firstImage);
@@ -180,8 +181,9 @@ bool ZQuentaRecoveryFirmware::ZreplaceRanvelFirmwareInfo(std::uint16_t bootId)
 {
     if (firstImage.getSize() < size_t(ranvelBootIdOffset) + 2)
     {
-        zwriteSystemLog(ZLOG_ERROR,
-                        "ZQuentaRecoveryFirmware::ZreplaceRanvelFirmwareInfo: Invalid data buffer : BootID segment not exists");
+        zwriteSystemLog(
+            ZLOG_ERROR,
+            "ZQuentaRecoveryFirmware::ZreplaceRanvelFirmwareInfo: Invalid data buffer : BootID segment not exists");
         return false;
     }
     auto* bytes = static_cast<std::uint8_t*>(firstImage.getData());

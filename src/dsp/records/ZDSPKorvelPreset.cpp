@@ -13,9 +13,7 @@ bool programError(const char* method)
 }
 } // namespace
 
-ZDSPKorvelPreset::ZDSPKorvelPreset(juce::uint32 initialSlotSize) : slotSize(initialSlotSize)
-{
-}
+ZDSPKorvelPreset::ZDSPKorvelPreset(juce::uint32 initialSlotSize) : slotSize(initialSlotSize) {}
 
 ZDSPKorvelPreset::~ZDSPKorvelPreset() = default;
 
@@ -24,7 +22,8 @@ bool ZDSPKorvelPreset::zisValidSlot(juce::uint16 index, const char* classWord, c
     if (index < slotCount && index < maxSlots)
         return true;
     if (classWord != nullptr)
-        zwriteSystemLog(ZLOG_ERROR, juce::String(classWord) + "->" + method + ": Invalid preset ID:" + juce::String(index));
+        zwriteSystemLog(ZLOG_ERROR,
+                        juce::String(classWord) + "->" + method + ": Invalid preset ID:" + juce::String(index));
     return false;
 }
 

@@ -25,9 +25,7 @@ bool isWhole(const juce::MemoryBlock* block)
 }
 } // namespace
 
-ZDSPOstrelPreset::ZDSPOstrelPreset() : ZDSPKorvelPreset(slotBytes)
-{
-}
+ZDSPOstrelPreset::ZDSPOstrelPreset() : ZDSPKorvelPreset(slotBytes) {}
 
 void ZDSPOstrelPreset::ZinitializePreset(std::uint64_t deviceId)
 {
@@ -154,8 +152,8 @@ bool ZDSPOstrelPreset::ZgetPresetDataValue(juce::uint16 index, juce::uint32 cell
         return false;
     if (cell >= juce::uint32(maxCells))
     {
-        zwriteSystemLog(ZLOG_ERROR, juce::String(classWord) + "->ZgetPresetDataValue: Invalid data index:" +
-                                        juce::String(cell));
+        zwriteSystemLog(ZLOG_ERROR,
+                        juce::String(classWord) + "->ZgetPresetDataValue: Invalid data index:" + juce::String(cell));
         return false;
     }
     if (!ZhasPreset(index))

@@ -23,9 +23,7 @@ constexpr juce::uint32 initializedSlotSize = 1048656;
 constexpr const char* suffix = "_Preset.dat";
 } // namespace
 
-ZDSPQuentaPreset::ZDSPQuentaPreset() : ZDSPKorvelPreset(constructionSlotSize)
-{
-}
+ZDSPQuentaPreset::ZDSPQuentaPreset() : ZDSPKorvelPreset(constructionSlotSize) {}
 
 void ZDSPQuentaPreset::ZinitializePreset(std::uint64_t deviceId)
 {
@@ -77,10 +75,9 @@ bool ZDSPQuentaPreset::ZwriteNextPresetValue(juce::uint16 index, const juce::Str
     auto* bytes = static_cast<std::uint8_t*>(zblock(index)->getData());
     int position = dataLengths[index];
     const juce::String valueText(value);
-    if (!ZUtility::ZaddNextNumericSegmentToBuffer(reinterpret_cast<char*>(bytes + headerSize),
-                                                  std::uint32_t(ztextCapacity(index)), position, path.toRawUTF8(),
-                                                  int(path.getNumBytesAsUTF8()), valueText.toRawUTF8(),
-                                                  int(valueText.getNumBytesAsUTF8())))
+    if (!ZUtility::ZaddNextNumericSegmentToBuffer(
+            reinterpret_cast<char*>(bytes + headerSize), std::uint32_t(ztextCapacity(index)), position,
+            path.toRawUTF8(), int(path.getNumBytesAsUTF8()), valueText.toRawUTF8(), int(valueText.getNumBytesAsUTF8())))
         return false;
     dataLengths[index] = position;
     zwriteUInt32BE(bytes + 2, std::uint32_t(position));
@@ -154,8 +151,8 @@ bool ZDSPQuentaPreset::ZloadFromCacheFile()
         if (length > std::uint32_t(textCapacity))
         {
             // Past the limit the records that follow cannot be framed.
-            zwriteSystemLog(ZLOG_ERROR, word + "->ZloadFromCacheFile: data segment size too large :" +
-                                            juce::String(length));
+            zwriteSystemLog(ZLOG_ERROR,
+                            word + "->ZloadFromCacheFile: data segment size too large :" + juce::String(length));
             break;
         }
         if (juce::int64(length) > stream->getNumBytesRemaining())
@@ -171,8 +168,8 @@ bool ZDSPQuentaPreset::ZloadFromCacheFile()
         auto block = std::make_unique<juce::MemoryBlock>(size_t(length) + textCapacity, false);
         block->fillWith(0xFF);
         block->copyFrom(header, 0, headerSize);
-        if (length > 0 && stream->read(static_cast<std::uint8_t*>(block->getData()) + headerSize, int(length)) !=
-                              int(length))
+        if (length > 0 &&
+            stream->read(static_cast<std::uint8_t*>(block->getData()) + headerSize, int(length)) != int(length))
         {
             zwriteSystemLog(ZLOG_ERROR, "Cannot read in full data segment of size :" + juce::String(length));
             break;
@@ -205,8 +202,7 @@ bool ZDSPQuentaPreset::ZobtainParamIDAndDateFromBuffer(juce::uint16 index, int& 
     const char* pathStart = nullptr;
     const char* valueStart = nullptr;
     int pathLength = 0, valueLength = 0;
-    if (!zgetNextMessageSegment(text, end, position, pathStart, pathLength, valueStart, valueLength) ||
-        pathLength <= 0)
+    if (!zgetNextMessageSegment(text, end, position, pathStart, pathLength, valueStart, valueLength) || pathLength <= 0)
         return false;
     value = valueLength > 0 ? zreadPresetValueText(valueStart, valueLength) : 0;
     id.ZsetPhysicalDeviceID(static_cast<juce::int64>(ZgetDeviceID()));

@@ -77,9 +77,9 @@ TEST(FirmwareTables, VersionGates)
         const char* version;
         bool passes;
     };
-    const Case cases[] = {{0x5020, "6.0", true},   {0x5020, "5.9.9", false}, {0x5020, "6.0.1", true},
-                          {0x5020, "", false},     {0x5021, "4.1", true},    {0x5021, "4.0.9", false},
-                          {0x5021, "10.0", true},  {0x6120, "9.9", false},   {0x6121, "6.0", false}};
+    const Case cases[] = {{0x5020, "6.0", true},  {0x5020, "5.9.9", false}, {0x5020, "6.0.1", true},
+                          {0x5020, "", false},    {0x5021, "4.1", true},    {0x5021, "4.0.9", false},
+                          {0x5021, "10.0", true}, {0x6120, "9.9", false},   {0x6121, "6.0", false}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(zcheckFirmwareNameForModel(c.bootId, c.version), c.passes) << c.bootId << " " << c.version;

@@ -24,8 +24,8 @@ protected:
     {
         ZKorvelFirmware::Ptr firmware = new ZKorvelFirmware();
         juce::String error;
-        EXPECT_TRUE(firmware->ZloadFirmwareFile(7, writeFile(temp.zgetFolder(), "image.bin", bytes).getFullPathName(),
-                                                error));
+        EXPECT_TRUE(
+            firmware->ZloadFirmwareFile(7, writeFile(temp.zgetFolder(), "image.bin", bytes).getFullPathName(), error));
         EXPECT_EQ(firmware->ZgetFirmwareType(), 7);
         return firmware;
     }
@@ -98,7 +98,8 @@ TEST_F(ZKorvelFirmwareTest, UnusableFilesAnswerFalseAndKeepTheOldImage)
     const Case cases[] = {
         {"", "File not found : "},
         {temp.zgetFolder().getFullPathName(), "File not found : " + temp.zgetFolder().getFullPathName()},
-        {temp.zgetChild("missing.bin").getFullPathName(), "File not found : " + temp.zgetChild("missing.bin").getFullPathName()},
+        {temp.zgetChild("missing.bin").getFullPathName(),
+         "File not found : " + temp.zgetChild("missing.bin").getFullPathName()},
         {temp.zgetChild("empty.bin").getFullPathName(), "Invalid Firmware File Size. Operation Abort."},
     };
     for (const auto& c : cases)
@@ -114,5 +115,6 @@ TEST_F(ZKorvelFirmwareTest, UnusableFilesAnswerFalseAndKeepTheOldImage)
     ZLogCapture log;
     juce::String error;
     EXPECT_FALSE(firmware->ZloadFirmwareFile(9, temp.zgetChild("empty.bin").getFullPathName(), error));
-    EXPECT_EQ(log.zmessages(), juce::StringArray("ZKorvelFirmware::ZloadFirmwareFile: invalid firmware size for file:empty.bin"));
+    EXPECT_EQ(log.zmessages(),
+              juce::StringArray("ZKorvelFirmware::ZloadFirmwareFile: invalid firmware size for file:empty.bin"));
 }

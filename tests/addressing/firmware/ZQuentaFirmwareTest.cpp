@@ -79,8 +79,8 @@ TEST_F(ZQuentaFirmwareTest, LoadedImageGivesTypeBytesForTheCheck)
 
 TEST_F(ZQuentaFirmwareTest, MissingFilesAreNotFound)
 {
-    for (const juce::String& path : {juce::String(), temp.zgetFolder().getFullPathName(),
-                                     temp.zgetChild("none.gz").getFullPathName()})
+    for (const juce::String& path :
+         {juce::String(), temp.zgetFolder().getFullPathName(), temp.zgetChild("none.gz").getFullPathName()})
     {
         ZQuentaFirmware::Ptr firmware = new ZQuentaFirmware();
         juce::String error;
@@ -128,20 +128,56 @@ TEST_F(ZQuentaFirmwareTest, VersionSelectionOverTheKeyTable)
         const char *v1, *v2, *v3, *error;
     };
     const Case cases[] = {
-        {"5020", 0x5020, {"readme.txt", "quenta_unified_v6.1.2.zip", "quenta_vm_main_v6.0.3.zfw"}, true, "6.1.2",
-         "6.0.3", "", ""},
-        {"first entry of a key wins", 0x5021, {"quenta_kt1_v4.1.zfw", "quenta_unified_v1.zip", "quenta_unified_v2.zip"},
-         true, "1", "4.1", "", ""},
+        {"5020",
+         0x5020,
+         {"readme.txt", "quenta_unified_v6.1.2.zip", "quenta_vm_main_v6.0.3.zfw"},
+         true,
+         "6.1.2",
+         "6.0.3",
+         "",
+         ""},
+        {"first entry of a key wins",
+         0x5021,
+         {"quenta_kt1_v4.1.zfw", "quenta_unified_v1.zip", "quenta_unified_v2.zip"},
+         true,
+         "1",
+         "4.1",
+         "",
+         ""},
         {"no extension: the rest is the version", 0x6123, {"pergo_v7.7"}, true, "7.7", "", "", ""},
-        {"6121 needs its third entry", 0x6121, {"pergo_v1.zip", "pergo_bt_mainboard_v2.zfw"}, false, "1", "2", "",
+        {"6121 needs its third entry",
+         0x6121,
+         {"pergo_v1.zip", "pergo_bt_mainboard_v2.zfw"},
+         false,
+         "1",
+         "2",
+         "",
          "Firmware file does not contain Front Panel firmware data."},
         {"6121 whole", 0x6121, {"pergo_v1.zip", "pergo_bt_mainboard_v2.zfw", "bm83_v3.bin"}, true, "1", "2", "3", ""},
         {"6122 third entry optional", 0x6122, {"pergo_v1.zip", "pergo_usb_mainboard_v2.zfw"}, true, "1", "2", "", ""},
-        {"6122 with third", 0x6122, {"pergo_usb_lpc_v9.zfw", "pergo_v1.zip", "pergo_usb_mainboard_v2.zfw"}, true, "1",
-         "2", "9", ""},
-        {"no processor entry", 0x5020, {"quenta_vm_main_v6.zfw"}, false, "", "6", "",
+        {"6122 with third",
+         0x6122,
+         {"pergo_usb_lpc_v9.zfw", "pergo_v1.zip", "pergo_usb_mainboard_v2.zfw"},
+         true,
+         "1",
+         "2",
+         "9",
+         ""},
+        {"no processor entry",
+         0x5020,
+         {"quenta_vm_main_v6.zfw"},
+         false,
+         "",
+         "6",
+         "",
          "Firmware file does not contain CPU firmware data."},
-        {"no main-board entry", 0x6120, {"ranvel_v3.zip"}, false, "3", "", "",
+        {"no main-board entry",
+         0x6120,
+         {"ranvel_v3.zip"},
+         false,
+         "3",
+         "",
+         "",
          "Firmware file does not contain Main board firmware data."},
         {"unknown model", 0x1234, {"quenta_unified_v1.zip"}, false, "", "", "", "Unsupported device bootID : 0x1234"},
     };
@@ -205,14 +241,19 @@ TEST_F(ZQuentaFirmwareTest, PackageLoadsPerBootId)
         bool loads;
     };
     const Case cases[] = {
-        {"6122 without its optional third", 0x6122,
-         {{"pergo_v1.zip", gzipOf(good)}, {"pergo_usb_mainboard_v2.zfw", lpc}}, true},
-        {"6122 with third", 0x6122,
-         {{"pergo_v1.zip", gzipOf(good)}, {"pergo_usb_mainboard_v2.zfw", lpc}, {"pergo_usb_lpc_v3.zfw", lpc}}, true},
-        {"6121 without its third", 0x6121, {{"pergo_v1.zip", gzipOf(good)}, {"pergo_bt_mainboard_v2.zfw", lpc}},
-         false},
-        {"6121 whole", 0x6121,
-         {{"pergo_v1.zip", gzipOf(good)}, {"pergo_bt_mainboard_v2.zfw", lpc}, {"bm83_v3.bin", bm}}, true},
+        {"6122 without its optional third",
+         0x6122,
+         {{"pergo_v1.zip", gzipOf(good)}, {"pergo_usb_mainboard_v2.zfw", lpc}},
+         true},
+        {"6122 with third",
+         0x6122,
+         {{"pergo_v1.zip", gzipOf(good)}, {"pergo_usb_mainboard_v2.zfw", lpc}, {"pergo_usb_lpc_v3.zfw", lpc}},
+         true},
+        {"6121 without its third", 0x6121, {{"pergo_v1.zip", gzipOf(good)}, {"pergo_bt_mainboard_v2.zfw", lpc}}, false},
+        {"6121 whole",
+         0x6121,
+         {{"pergo_v1.zip", gzipOf(good)}, {"pergo_bt_mainboard_v2.zfw", lpc}, {"bm83_v3.bin", bm}},
+         true},
         {"bad CRC", 0x6123, {{"pergo_v1.zip", gzipOf(badCrc)}}, false},
         {"jorra checks the CRC", 0x7106, {{"jorra_v1.zip", gzipOf(badCrc)}}, false},
         {"sulkar skips the CRC", 0x7103, {{"sulkar_v1.zip", gzipOf(badCrc)}}, true},
@@ -238,11 +279,11 @@ TEST_F(ZQuentaFirmwareTest, PackageLoadsPerBootId)
     EXPECT_TRUE(sulkar->ZgetMainBoardImage().isEmpty());
 
     // 6122 without the optional entry empties a third image left from before.
-    const auto withThird = file("with.zip", package({{"pergo_v1.zip", gzipOf(good)},
-                                                    {"pergo_usb_mainboard_v2.zfw", lpc},
-                                                    {"pergo_usb_lpc_v3.zfw", lpc}}));
-    const auto without = file("without.zip", package({{"pergo_v1.zip", gzipOf(good)},
-                                                     {"pergo_usb_mainboard_v2.zfw", lpc}}));
+    const auto withThird = file(
+        "with.zip",
+        package({{"pergo_v1.zip", gzipOf(good)}, {"pergo_usb_mainboard_v2.zfw", lpc}, {"pergo_usb_lpc_v3.zfw", lpc}}));
+    const auto without =
+        file("without.zip", package({{"pergo_v1.zip", gzipOf(good)}, {"pergo_usb_mainboard_v2.zfw", lpc}}));
     ZQuentaFirmware::Ptr pergo = new ZQuentaFirmware();
     ASSERT_TRUE(pergo->zselectFirmwareFiles(0x6122, withThird, error));
     ASSERT_TRUE(pergo->zselectFirmwareFilesForFile(0x6122, 4, 0, withThird));

@@ -1,5 +1,5 @@
-#include "addressing/firmware/FirmwareFiles.h"
 #include "addressing/firmware/ZQuentaRecoveryFirmware.h"
+#include "addressing/firmware/FirmwareFiles.h"
 
 #include "firmware/FirmwareTestSupport.h"
 #include "foundation/files/ZipArchive.h"
@@ -90,8 +90,8 @@ TEST_F(ZQuentaRecoveryFirmwareTest, FileIdentifierNeedsTheRightCRC)
     // A CRC and an identifier with no payload still check; five bytes hold no identifier.
     EXPECT_EQ(zgetFirmwareFileID(writeFile(temp.zgetFolder(), "six.zfw", recoveryFile(1, 2, {})).getFullPathName()),
               0x0102);
-    EXPECT_EQ(zgetFirmwareFileID(writeFile(temp.zgetFolder(), "five.zfw", juce::MemoryBlock(5, true)).getFullPathName()),
-              0);
+    EXPECT_EQ(
+        zgetFirmwareFileID(writeFile(temp.zgetFolder(), "five.zfw", juce::MemoryBlock(5, true)).getFullPathName()), 0);
     EXPECT_EQ(zgetFirmwareFileID(""), 0);
     EXPECT_EQ(zgetFirmwareFileID(temp.zgetFolder().getFullPathName()), 0);
     EXPECT_EQ(zfirmwareCRC32("123456789", 9), 0xCBF43926u);
@@ -121,8 +121,9 @@ TEST_F(ZQuentaRecoveryFirmwareTest, PlainFormAndTolvaneBuffer)
         EXPECT_TRUE(record->ZgetFirstImage().isEmpty());
         ZLogCapture log;
         EXPECT_FALSE(record->ZprepareTolvaneNetworkRecoveryBuffer());
-        EXPECT_EQ(log.zmessages(),
-                  juce::StringArray("ZQuentaRecoveryFirmware::ZprepareTolvaneNetworkRecoveryBuffer: Invalid data buffer"));
+        EXPECT_EQ(
+            log.zmessages(),
+            juce::StringArray("ZQuentaRecoveryFirmware::ZprepareTolvaneNetworkRecoveryBuffer: Invalid data buffer"));
     }
 }
 
@@ -132,7 +133,8 @@ TEST_F(ZQuentaRecoveryFirmwareTest, UnusableOrShortFilesAreRefused)
     EXPECT_FALSE(record->ZloadFile(4, ""));
     EXPECT_FALSE(record->ZloadFile(4, temp.zgetFolder().getFullPathName()));
     EXPECT_FALSE(record->ZloadFile(4, dataFile("missing").getFullPathName()));
-    EXPECT_FALSE(record->ZloadFile(5, writeFile(temp.zgetFolder(), "five", juce::MemoryBlock(5, true)).getFullPathName()));
+    EXPECT_FALSE(
+        record->ZloadFile(5, writeFile(temp.zgetFolder(), "five", juce::MemoryBlock(5, true)).getFullPathName()));
     // Six bytes: a plain file with an empty image; a structured one needs its first length.
     EXPECT_TRUE(record->ZloadFile(5, writeFile(temp.zgetFolder(), "six", recoveryFile(1, 2, {})).getFullPathName()));
     EXPECT_FALSE(record->ZloadFile(4, dataFile("six").getFullPathName()));
@@ -193,7 +195,8 @@ TEST_F(ZQuentaRecoveryFirmwareTest, StructuredFilesCutShortOrOverlongAreRefused)
     out << pattern(100, 4);
     ZQuentaRecoveryFirmware::Ptr record = new ZQuentaRecoveryFirmware(3);
     ZLogCapture log;
-    EXPECT_FALSE(record->ZloadFile(4, writeFile(temp.zgetFolder(), "short.zfw", out.getMemoryBlock()).getFullPathName()));
+    EXPECT_FALSE(
+        record->ZloadFile(4, writeFile(temp.zgetFolder(), "short.zfw", out.getMemoryBlock()).getFullPathName()));
     EXPECT_EQ(log.zmessages().size(), 1);
     EXPECT_TRUE(record->ZgetFirstImage().isEmpty());
 }
@@ -232,7 +235,8 @@ TEST_F(ZQuentaRecoveryFirmwareTest, FailedWritesLeaveNoRecoveryFile)
     for (const char* blocker : {"temp_recovery.zfw", "temp_recovery.zip"})
     {
         ZQuentaRecoveryFirmware::Ptr record = new ZQuentaRecoveryFirmware(3);
-        ASSERT_TRUE(record->ZloadFile(4, structuredFile(pattern(10, 1), pattern(3, 2), pattern(5, 3)).getFullPathName()));
+        ASSERT_TRUE(
+            record->ZloadFile(4, structuredFile(pattern(10, 1), pattern(3, 2), pattern(5, 3)).getFullPathName()));
         ZLogCapture log; // its own folder becomes the data folder
         const juce::File folder(zgetSystemSettings().dataFolder);
         // Old files from an earlier build must go, and a folder in the temporary file's place makes the
@@ -266,11 +270,11 @@ TEST_F(ZQuentaRecoveryFirmwareTest, RanvelBootIdPatchAtTheEndOfItsBlock)
         int imageSize;
         bool patched;
     };
-    for (const auto& c : {Case{offset, false}, Case{offset + 1, false}, Case{offset + 2, true}, Case{offset + 100, true}})
+    for (const auto& c :
+         {Case{offset, false}, Case{offset + 1, false}, Case{offset + 2, true}, Case{offset + 100, true}})
     {
-        const auto path =
-            writeFile(temp.zgetFolder(), "ranvel.zfw", recoveryFile(0x61, 0x20, pattern(c.imageSize, 0)))
-                .getFullPathName();
+        const auto path = writeFile(temp.zgetFolder(), "ranvel.zfw", recoveryFile(0x61, 0x20, pattern(c.imageSize, 0)))
+                              .getFullPathName();
         ZQuentaRecoveryFirmware::Ptr record = new ZQuentaRecoveryFirmware(4);
         ASSERT_TRUE(record->ZloadFile(4, path));
         ZLogCapture log;

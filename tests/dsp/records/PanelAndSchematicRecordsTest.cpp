@@ -74,19 +74,21 @@ TEST_F(PanelAndSchematicRecordsTest, CacheFilesRefuseDeviceZeroAndMissingFiles)
         EXPECT_FALSE(mini->ZwriteToCacheFile());
         EXPECT_FALSE(mini->ZloadFromCacheFile());
         EXPECT_FALSE(panel->ZwriteToCacheFile());
-        EXPECT_EQ(log.zmessages(), juce::StringArray({"ZDSPKorvelSchematic->ZwriteToCacheFile: Cannot read, device ID 0",
-                                                      "ZDSPKorvelSchematic->ZloadFromCacheFile: Cannot load, device ID 0",
-                                                      "ZOstrelMiniPanelConfig->ZwriteToCacheFile: Cannot read, device ID 0",
-                                                      "ZOstrelMiniPanelConfig->ZloadFromCacheFile: Cannot load, device ID 0",
-                                                      "ZOstrelPanelConfig->ZwriteToCacheFile: Cannot read, device ID 0"}));
+        EXPECT_EQ(log.zmessages(),
+                  juce::StringArray({"ZDSPKorvelSchematic->ZwriteToCacheFile: Cannot read, device ID 0",
+                                     "ZDSPKorvelSchematic->ZloadFromCacheFile: Cannot load, device ID 0",
+                                     "ZOstrelMiniPanelConfig->ZwriteToCacheFile: Cannot read, device ID 0",
+                                     "ZOstrelMiniPanelConfig->ZloadFromCacheFile: Cannot load, device ID 0",
+                                     "ZOstrelPanelConfig->ZwriteToCacheFile: Cannot read, device ID 0"}));
     }
     schematic->ZsetDeviceID(5);
     mini->ZsetDeviceID(5);
     ZLogCapture log;
     EXPECT_FALSE(schematic->ZloadFromCacheFile());
     EXPECT_FALSE(mini->ZloadFromCacheFile());
-    EXPECT_EQ(log.zmessages(), juce::StringArray({"ZDSPKorvelSchematic->ZloadFromCacheFile: File Not Found5_Schematic.xml",
-                                                  "ZOstrelMiniPanelConfig->ZloadFromCacheFile: File Not Found5_MiniPanel.dat"}));
+    EXPECT_EQ(log.zmessages(),
+              juce::StringArray({"ZDSPKorvelSchematic->ZloadFromCacheFile: File Not Found5_Schematic.xml",
+                                 "ZOstrelMiniPanelConfig->ZloadFromCacheFile: File Not Found5_MiniPanel.dat"}));
 }
 
 TEST_F(PanelAndSchematicRecordsTest, UnopenableCacheFileLeavesTheRecordUnchanged)
@@ -120,7 +122,10 @@ TEST_F(PanelAndSchematicRecordsTest, FailedCacheWriteKeepsTheOldFile)
     EXPECT_EQ(cacheFile("_Panel.xml").loadFileAsString(), "<panel/>");
 
     // A folder in the temporary sibling's place makes the write fail.
-    ASSERT_TRUE(cacheFile("_Panel.xml").getSiblingFile("temp_" + cacheFile("_Panel.xml").getFileName()).getChildFile("x").create());
+    ASSERT_TRUE(cacheFile("_Panel.xml")
+                    .getSiblingFile("temp_" + cacheFile("_Panel.xml").getFileName())
+                    .getChildFile("x")
+                    .create());
     panel->ZsetData(juce::MemoryBlock("<new/>", 6));
     EXPECT_FALSE(panel->ZwriteToCacheFile());
     EXPECT_EQ(log.zmessages().size(), 1);
@@ -174,7 +179,8 @@ TEST_F(PanelAndSchematicRecordsTest, MiniPanelCacheLargerThanTheAreaIsRefused)
     mini->ZsetDataSize(100);
     {
         EXPECT_FALSE(mini->ZloadFromCacheFile());
-        EXPECT_EQ(log.zmessages(), juce::StringArray("ZOstrelMiniPanelConfig->ZloadFromCacheFile: cache file size too large"));
+        EXPECT_EQ(log.zmessages(),
+                  juce::StringArray("ZOstrelMiniPanelConfig->ZloadFromCacheFile: cache file size too large"));
     }
     EXPECT_EQ(mini->ZgetDataSizeInUse(), 0);
     int padded = 0;

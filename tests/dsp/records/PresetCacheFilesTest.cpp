@@ -21,9 +21,13 @@ protected:
     // In the data folder of the moment (a log capture brings its own).
     juce::File cacheFile() const
     {
-        return juce::File(zgetSystemSettings().dataFolder).getChildFile(juce::String(juce::uint64(deviceId)) + "_Preset.dat");
+        return juce::File(zgetSystemSettings().dataFolder)
+            .getChildFile(juce::String(juce::uint64(deviceId)) + "_Preset.dat");
     }
-    void writeCache(const juce::MemoryBlock& bytes) const { cacheFile().replaceWithData(bytes.getData(), bytes.getSize()); }
+    void writeCache(const juce::MemoryBlock& bytes) const
+    {
+        cacheFile().replaceWithData(bytes.getData(), bytes.getSize());
+    }
 };
 
 juce::MemoryBlock filled(ZDSPKorvelPreset& preset, juce::uint16 index)
@@ -159,14 +163,21 @@ TEST_F(PresetCacheFilesTest, CraftedMainFamilyFiles)
     };
     const Case cases[] = {
         {"an index past the slot count is skipped with its text",
-         {record(1, 20), record(200, 30), record(2, 40)}, {1, 2}, nullptr},
+         {record(1, 20), record(200, 30), record(2, 40)},
+         {1, 2},
+         nullptr},
         {"a length past the limit ends the reading",
-         {record(1, 20), record(3, 1048577, 0), record(2, 40)}, {1},
+         {record(1, 20), record(3, 1048577, 0), record(2, 40)},
+         {1},
          "ZDSPQuentaPreset->ZloadFromCacheFile: data segment size too large :1048577"},
         {"a file ending inside a text keeps what came before",
-         {record(1, 20), record(2, 40, 39)}, {1}, "Cannot read in full data segment of size :40"},
+         {record(1, 20), record(2, 40, 39)},
+         {1},
+         "Cannot read in full data segment of size :40"},
         {"a skipped record cut short ends the reading",
-         {record(1, 20), record(250, 40, 10)}, {1}, "Cannot read in full data segment of size :40"},
+         {record(1, 20), record(250, 40, 10)},
+         {1},
+         "Cannot read in full data segment of size :40"},
     };
     for (const auto& c : cases)
     {
@@ -204,9 +215,10 @@ TEST_F(PresetCacheFilesTest, DeviceZeroAndMissingFiles)
         EXPECT_FALSE(quenta->ZwriteToCacheFile());
         EXPECT_FALSE(vendral->ZloadFromCacheFile());
         EXPECT_FALSE(ostrel->ZwriteToCacheFile());
-        EXPECT_EQ(log.zmessages(), juce::StringArray({"ZDSPQuentaPreset->ZwriteToCacheFile: Cannot read, device ID 0",
-                                                      "ZDSPVendralPreset->ZloadFromCacheFile: Cannot load, device ID 0",
-                                                      "ZDSPOstrelPreset->ZwriteToCacheFile: Cannot read, device ID 0"}));
+        EXPECT_EQ(log.zmessages(),
+                  juce::StringArray({"ZDSPQuentaPreset->ZwriteToCacheFile: Cannot read, device ID 0",
+                                     "ZDSPVendralPreset->ZloadFromCacheFile: Cannot load, device ID 0",
+                                     "ZDSPOstrelPreset->ZwriteToCacheFile: Cannot read, device ID 0"}));
     }
     ostrel->ZinitializePreset(12);
     ZLogCapture log;

@@ -71,11 +71,17 @@ TEST(PresetDecoders, MainFamilyEdgeCases)
     };
     const Case cases[] = {
         {"an entry without a value", "/DSP/A/1/2/3/4/5:;/DSP/B/1/2/3/4/6:9\r", {0, 9}, {"A", "B"}, 0},
-        {"values read like atoi", "/DSP/A/1/2/3/4/5: 42x;/DSP/B/1/2/3/4/6:-99999999999\r", {42, -2147483647 - 1},
-         {"A", "B"}, 0},
+        {"values read like atoi",
+         "/DSP/A/1/2/3/4/5: 42x;/DSP/B/1/2/3/4/6:-99999999999\r",
+         {42, -2147483647 - 1},
+         {"A", "B"},
+         0},
         // A path that fails before its module name keeps nothing of the entry before it.
-        {"a path that cannot be decoded", "/DSP/Gain1/12/3/0/0/5:7;/XYZ/abc:5;/DSP/C/1/2/3/4/7:1\r", {7, 5, 1},
-         {"Gain1", "", "C"}, 1},
+        {"a path that cannot be decoded",
+         "/DSP/Gain1/12/3/0/0/5:7;/XYZ/abc:5;/DSP/C/1/2/3/4/7:1\r",
+         {7, 5, 1},
+         {"Gain1", "", "C"},
+         1},
         {"an empty text", "", {}, {}, 0},
         {"no path at the position", "junk\r", {}, {}, 0},
     };
@@ -83,7 +89,7 @@ TEST(PresetDecoders, MainFamilyEdgeCases)
     {
         auto preset = withText(c.text);
         auto idHolder = mainFamilyID();
-    auto& id = *idHolder;
+        auto& id = *idHolder;
         ZLogCapture log;
         int position = 0;
         std::vector<juce::int32> values;
@@ -100,7 +106,8 @@ TEST(PresetDecoders, MainFamilyEdgeCases)
         EXPECT_EQ(log.zmessages().size(), c.logLines) << c.what;
         if (c.logLines == 1)
         {
-            EXPECT_EQ(log.zmessages()[0], "ZDSPQuentaPreset->ZobtainParamIDAndDateFromBuffer: Cannot decode target : /XYZ/abc");
+            EXPECT_EQ(log.zmessages()[0],
+                      "ZDSPQuentaPreset->ZobtainParamIDAndDateFromBuffer: Cannot decode target : /XYZ/abc");
         }
     }
 }
@@ -118,10 +125,11 @@ TEST(PresetDecoders, MainFamilyRefusals)
     EXPECT_FALSE(preset->ZobtainParamIDAndDateFromBuffer(200, position, id, value));
     EXPECT_FALSE(preset->ZobtainParamIDAndDateFromBuffer(1, position, id, value)); // no block: no line
     EXPECT_EQ(value, 55);
-    EXPECT_EQ(log.zmessages(),
-              juce::StringArray({"ZDSPQuentaPreset->ZobtainParamIDAndDateFromBuffer: BufferIndex out of range. Max size "
-                                 "of buffer:1048576 pointer:1048576",
-                                 "ZDSPQuentaPreset->ZobtainParamIDAndDateFromBuffer: Invalid preset ID:200"}));
+    EXPECT_EQ(
+        log.zmessages(),
+        juce::StringArray({"ZDSPQuentaPreset->ZobtainParamIDAndDateFromBuffer: BufferIndex out of range. Max size "
+                           "of buffer:1048576 pointer:1048576",
+                           "ZDSPQuentaPreset->ZobtainParamIDAndDateFromBuffer: Invalid preset ID:200"}));
 }
 
 TEST(PresetDecoders, EarlierFamilyValues)
@@ -139,8 +147,8 @@ TEST(PresetDecoders, EarlierFamilyValues)
         bool found;
         juce::int32 value;
     };
-    const Case cases[] = {{3, 0, true, 100}, {3, 1, false, 7}, {3, 2, true, -1}, {3, 3, false, 7},
-                          {3, 4093, false, 7}, {4, 0, false, 7}};
+    const Case cases[] = {{3, 0, true, 100}, {3, 1, false, 7},    {3, 2, true, -1},
+                          {3, 3, false, 7},  {3, 4093, false, 7}, {4, 0, false, 7}};
     ZLogCapture log;
     for (const auto& c : cases)
     {

@@ -132,20 +132,21 @@ TEST(PresetRecords, RefusalsLogTheirLinesAndChangeNothing)
     EXPECT_FALSE(quenta->ZwriteNextPresetValue(5, 1));
     EXPECT_FALSE(ostrel->ZwriteNextPresetValue(3, gainPath, 1));
     EXPECT_FALSE(quenta->ZwriteNextPresetValue(5, "/DSP/a:b/1/2/3/4/5", 1));
-    EXPECT_EQ(log.zmessages(),
-              juce::StringArray({"ZDSPQuentaPreset->ZwriteNextPresetValue: Invalid preset ID:200",
-                                 "ZDSPKorvelPreset->ZenablePreset: Invalid preset ID:200",
-                                 "ZDSPKorvelPreset->ZhasPreset: Invalid preset ID:200",
-                                 "ZDSPQuentaPreset->ZgenerateHash: Invalid preset ID:200",
-                                 "ZDSPQuentaPreset->ZgetPresetName: Invalid preset ID:200",
-                                 "ZDSPKorvelPreset->ZgetHash: Invalid preset ID:200",
-                                 "ZDSPKorvelPreset->ZgetFilledPresetBuffer: Invalid preset ID:200",
-                                 "ZDSPKorvelPreset->ZgetEntirePresetBuffer: Invalid preset ID:200",
-                                 "ZDSPKorvelPreset->ZenablePreset: Invalid preset ID:70",
-                                 "ZDSPOstrelPreset->ZgenerateHash: Invalid preset ID:70",
-                                 "ZDSPKorvelPreset::ZwriteNextPresetValue: Program error, should not be called",
-                                 "ZDSPKorvelPreset::ZwriteNextPresetValue: Program error, should not be called",
-                                 "ZDSPQuentaPreset->ZwriteNextPresetValue: Invalid parameter path:/DSP/a:b/1/2/3/4/5"}));
+    EXPECT_EQ(
+        log.zmessages(),
+        juce::StringArray({"ZDSPQuentaPreset->ZwriteNextPresetValue: Invalid preset ID:200",
+                           "ZDSPKorvelPreset->ZenablePreset: Invalid preset ID:200",
+                           "ZDSPKorvelPreset->ZhasPreset: Invalid preset ID:200",
+                           "ZDSPQuentaPreset->ZgenerateHash: Invalid preset ID:200",
+                           "ZDSPQuentaPreset->ZgetPresetName: Invalid preset ID:200",
+                           "ZDSPKorvelPreset->ZgetHash: Invalid preset ID:200",
+                           "ZDSPKorvelPreset->ZgetFilledPresetBuffer: Invalid preset ID:200",
+                           "ZDSPKorvelPreset->ZgetEntirePresetBuffer: Invalid preset ID:200",
+                           "ZDSPKorvelPreset->ZenablePreset: Invalid preset ID:70",
+                           "ZDSPOstrelPreset->ZgenerateHash: Invalid preset ID:70",
+                           "ZDSPKorvelPreset::ZwriteNextPresetValue: Program error, should not be called",
+                           "ZDSPKorvelPreset::ZwriteNextPresetValue: Program error, should not be called",
+                           "ZDSPQuentaPreset->ZwriteNextPresetValue: Invalid parameter path:/DSP/a:b/1/2/3/4/5"}));
     EXPECT_EQ(filled(*quenta, 5), golden("quenta_preset_slot.bin"));
     EXPECT_EQ(filled(*ostrel, 3), golden("ostrel_preset_slot.bin"));
 }
