@@ -19,7 +19,8 @@ void ZDSPKorvelSchematic::ZsetCacheKey(std::uint64_t deviceId, const juce::Strin
 std::uint8_t* ZDSPKorvelSchematic::ZallocateData(int size)
 {
     data.setSize(size_t(juce::jmax(0, size)), false);
-    data.fillWith(0xFF);
+    if (!data.isEmpty())
+        data.fillWith(0xFF);
     return static_cast<std::uint8_t*>(data.getData());
 }
 

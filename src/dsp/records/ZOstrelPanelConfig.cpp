@@ -5,7 +5,8 @@
 std::uint8_t* ZOstrelPanelConfig::ZallocateData(int size)
 {
     firstData.setSize(size_t(juce::jmax(0, size)), false);
-    firstData.fillWith(0xFF);
+    if (!firstData.isEmpty())
+        firstData.fillWith(0xFF);
     return static_cast<std::uint8_t*>(firstData.getData());
 }
 

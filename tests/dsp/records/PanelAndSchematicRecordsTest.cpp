@@ -56,6 +56,8 @@ TEST_F(PanelAndSchematicRecordsTest, SchematicRoundTripsAnyLengthIncludingEmpty)
     EXPECT_EQ(loaded->ZgetDataSize(), 0);
     EXPECT_EQ(loaded->ZgetHash(), "d41d8cd98f00b204e9800998ecf8427e");
 
+    loaded->ZallocateData(0); // an empty schematic is no error
+    EXPECT_EQ(loaded->ZgetDataSize(), 0);
     loaded->ZsetItems({1, 2, 0x7FFFFFFFFFFFll});
     EXPECT_EQ(loaded->ZgetItems().size(), 3);
     loaded->ZsetCacheKey(deviceId, "key", 70000);

@@ -61,7 +61,8 @@ juce::MemoryBlock record(juce::uint16 index, std::uint32_t length, int textBytes
     b[1] = std::uint8_t(index);
     zwriteUInt32BE(b + 2, length);
     juce::MemoryBlock text(size_t(textBytes < 0 ? length : std::uint32_t(textBytes)), false);
-    text.fillWith('/');
+    if (!text.isEmpty())
+        text.fillWith('/');
     block.append(text.getData(), text.getSize());
     return block;
 }
