@@ -9,6 +9,7 @@
 #include "foundation/text/TextUtilities.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -369,23 +370,24 @@ bool ZDSPKorvelNetlist::zcheckParameterPath(const juce::String& path, const char
     // A separator in the path would end the segment early or forge another one.
     if (!path.containsAnyOf(":;\r\n"))
         return true;
-    zwriteSystemLog(ZLOG_ERROR, juce::String("ZDSPKorvelNetlist::") + method + ": Invalid parameter path:" + path);
+    // The path is outside text: its line ends are shown escaped so that it stays one log line.
+    zwriteSystemLog(ZLOG_ERROR, juce::String("ZDSPKorvelNetlist::") + method +
+                                    ": Invalid parameter path:" + zescapeCarriageReturns(path).replace("\n", "\\n"));
     return false;
 }
 
-bool ZDSPKorvelNetlist::zappendSegment(const juce::String& path, const juce::String& value, bool isString)
+bool ZDSPKorvelNetlist::zappendSegment(const juce::String& path, const char* value, int valueLength, bool isString)
 {
     if (buffer == nullptr || parameterTextCapacity == 0)
         return false;
     char* area = reinterpret_cast<char*>(buffer.get() + parameterTextOffset);
     const auto capacity = std::uint32_t(parameterTextCapacity);
-    const bool added =
-        isString ? ZUtility::ZaddNextStringSegmentToBuffer(area, capacity, parameterTextPosition, path.toRawUTF8(),
-                                                           int(path.getNumBytesAsUTF8()), value.toRawUTF8(),
-                                                           int(value.getNumBytesAsUTF8()))
-                 : ZUtility::ZaddNextNumericSegmentToBuffer(area, capacity, parameterTextPosition, path.toRawUTF8(),
-                                                            int(path.getNumBytesAsUTF8()), value.toRawUTF8(),
-                                                            int(value.getNumBytesAsUTF8()));
+    const char* pathText = path.toRawUTF8();
+    const int pathLength = int(path.getNumBytesAsUTF8());
+    const bool added = isString ? ZUtility::ZaddNextStringSegmentToBuffer(area, capacity, parameterTextPosition,
+                                                                          pathText, pathLength, value, valueLength)
+                                : ZUtility::ZaddNextNumericSegmentToBuffer(area, capacity, parameterTextPosition,
+                                                                           pathText, pathLength, value, valueLength);
     if (added)
         dataSize = parameterTextOffset + std::size_t(parameterTextPosition);
     return added;
@@ -393,12 +395,18 @@ bool ZDSPKorvelNetlist::zappendSegment(const juce::String& path, const juce::Str
 
 bool ZDSPKorvelNetlist::zaddNumericParamSegment(const juce::String& path, juce::int32 value)
 {
-    return zcheckParameterPath(path, "zaddNumericParamSegment") && zappendSegment(path, juce::String(value), false);
+    if (!zcheckParameterPath(path, "zaddNumericParamSegment"))
+        return false;
+    char text[16]; // the compile writes many: no text object per value
+    const int length = std::snprintf(text, sizeof(text), "%d", int(value));
+    return zappendSegment(path, text, length, false);
 }
 
 bool ZDSPKorvelNetlist::zaddStringParamSegment(const juce::String& path, const juce::String& text)
 {
     // The carriage return ends a segment: a value carries it as the program's stored-text escape.
-    return zcheckParameterPath(path, "zaddStringParamSegment") &&
-           zappendSegment(path, zescapeCarriageReturns(text), true);
+    if (!zcheckParameterPath(path, "zaddStringParamSegment"))
+        return false;
+    const juce::String value = text.containsChar('\r') ? zescapeCarriageReturns(text) : text;
+    return zappendSegment(path, value.toRawUTF8(), int(value.getNumBytesAsUTF8()), true);
 }

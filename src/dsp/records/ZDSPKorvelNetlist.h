@@ -136,7 +136,7 @@ private:
     bool zaddIdentity(std::size_t tableOffset, juce::uint16& count, juce::uint16 id);
     bool zcheckLoadSize(std::size_t length, const char* refusal) const;
     bool zcheckParameterPath(const juce::String& path, const char* method) const;
-    bool zappendSegment(const juce::String& path, const juce::String& value, bool isString);
+    bool zappendSegment(const juce::String& path, const char* value, int valueLength, bool isString);
 
     juce::String hashText;
     std::unique_ptr<std::uint8_t[]> buffer;

@@ -5,6 +5,7 @@
 #include "dsp/records/RecordBytes.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/text/ByteFields.h"
+#include "foundation/text/ByteText.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void ZDSPOstrelNetlist::ZallocateNetlistBuffer(int numCores)
     zsetParameterTextArea(0, 0); // the family keeps its parameters in tables
 }
 
-bool ZDSPOstrelNetlist::zaddWord(Table table, std::size_t start, juce::uint16 value, const char* method)
+bool ZDSPOstrelNetlist::zaddEntry(Table table, std::size_t start, int width, juce::uint32 value, const char* method)
 {
     auto& count = tableCounts[table];
     if (zbuffer() == nullptr || count >= maxTableEntries)
@@ -44,29 +45,35 @@ bool ZDSPOstrelNetlist::zaddWord(Table table, std::size_t start, juce::uint16 va
         zwriteSystemLog(ZLOG_ERROR, juce::String("ZDSPOstrelNetlist::") + method + ": table full");
         return false;
     }
-    zstoreBE16(zarea(start) + std::size_t(count) * 2, value);
+    std::uint8_t* entry = zarea(start) + std::size_t(count) * std::size_t(width);
+    if (width == 1)
+        entry[0] = std::uint8_t(value);
+    else if (width == 2)
+        zstoreBE16(entry, juce::uint16(value));
+    else
+        zwriteUInt32BE(entry, value);
     ++count;
     return true;
 }
 
 bool ZDSPOstrelNetlist::ZaddModuleNumber(juce::uint16 value)
 {
-    return zaddWord(moduleNumberTable, moduleNumberStart, value, "ZaddModuleNumber");
+    return zaddEntry(moduleNumberTable, moduleNumberStart, 2, value, "ZaddModuleNumber");
 }
 
 bool ZDSPOstrelNetlist::ZaddChannelNumber(juce::uint16 value)
 {
-    return zaddWord(channelTable, channelStart, value, "ZaddChannelNumber");
+    return zaddEntry(channelTable, channelStart, 2, value, "ZaddChannelNumber");
 }
 
 bool ZDSPOstrelNetlist::ZaddAuxNumber(juce::uint16 value)
 {
-    return zaddWord(auxTable, auxStart, value, "ZaddAuxNumber");
+    return zaddEntry(auxTable, auxStart, 2, value, "ZaddAuxNumber");
 }
 
 bool ZDSPOstrelNetlist::ZaddParameterNumber(juce::uint16 value)
 {
-    return zaddWord(parameterTable, parameterStart, value, "ZaddParameterNumber");
+    return zaddEntry(parameterTable, parameterStart, 2, value, "ZaddParameterNumber");
 }
 
 bool ZDSPOstrelNetlist::ZaddModuleType(int value)
@@ -76,27 +83,12 @@ bool ZDSPOstrelNetlist::ZaddModuleType(int value)
         zwriteSystemLog(ZLOG_ERROR, "ZDSPOstrelNetlist::ZaddModuleType: Invalid module type :" + juce::String(value));
         return false;
     }
-    auto& count = tableCounts[moduleTypeTable];
-    if (zbuffer() == nullptr || count >= maxTableEntries)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZDSPOstrelNetlist::ZaddModuleType: table full");
-        return false;
-    }
-    zarea(moduleTypeStart)[count++] = std::uint8_t(value);
-    return true;
+    return zaddEntry(moduleTypeTable, moduleTypeStart, 1, juce::uint32(value), "ZaddModuleType");
 }
 
 bool ZDSPOstrelNetlist::ZaddDefaultValue(juce::int32 value)
 {
-    auto& count = tableCounts[defaultValueTable];
-    if (zbuffer() == nullptr || count >= maxTableEntries)
-    {
-        zwriteSystemLog(ZLOG_ERROR, "ZDSPOstrelNetlist::ZaddDefaultValue: table full");
-        return false;
-    }
-    zwriteUInt32BE(zarea(defaultValueStart) + std::size_t(count) * 4, juce::uint32(value));
-    ++count;
-    return true;
+    return zaddEntry(defaultValueTable, defaultValueStart, 4, juce::uint32(value), "ZaddDefaultValue");
 }
 
 bool ZDSPOstrelNetlist::ZaddModuleName(const juce::String& name)
@@ -131,9 +123,9 @@ void ZDSPOstrelNetlist::ZfinalizeNetlist(std::size_t dataSize)
         const juce::uint16 permanentId = zreadPermanentID(index);
         if (moduleNames.count(permanentId) != 0)
             continue; // the first occurrence wins
-        const std::uint8_t* field = zarea(moduleNameStart) + std::size_t(index) * moduleNameSize;
-        const auto length = std::find(field, field + moduleNameSize, std::uint8_t(0)) - field;
-        moduleNames.emplace(permanentId, juce::String::fromUTF8(reinterpret_cast<const char*>(field), int(length)));
+        // Names read back from a unit may be any bytes: damaged UTF-8 is kept byte by byte.
+        moduleNames.emplace(permanentId,
+                            zbytesToText(zarea(moduleNameStart) + std::size_t(index) * moduleNameSize, moduleNameSize));
     }
 }
 

@@ -79,7 +79,8 @@ private:
     };
     std::uint8_t* zarea(std::size_t start) { return zbuffer() + coreBlockSize + start; }
     const std::uint8_t* zarea(std::size_t start) const { return zbuffer() + coreBlockSize + start; }
-    bool zaddWord(Table table, std::size_t start, juce::uint16 value, const char* method);
+    // Stores a value of width bytes (1, 2 or 4, big-endian) at the table's count.
+    bool zaddEntry(Table table, std::size_t start, int width, juce::uint32 value, const char* method);
 
     std::array<juce::uint16, tableCount> tableCounts{};
     juce::uint16 moduleNamePosition = 0;
