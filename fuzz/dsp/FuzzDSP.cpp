@@ -6,13 +6,25 @@
 // the smallest size a load takes) and, through a file in the data folder, ZloadFromCacheFile.
 // Then everything that reads a loaded netlist runs over it: the maps, the hash, the debug dumps
 // and, for the earlier family, the decoder over every index.
+//
+// Preset cache files of the three families (the next byte picks the family) and the schematic and
+// mini-panel caches (the next byte picks which): loaded from the data folder, then every slot is
+// read as a push and an export would.
+
 #include "addressing/parameters/ZDSPKorvelParameterID.h"
+#include "dsp/records/ZDSPKorvelSchematic.h"
 #include "dsp/records/ZDSPOstrelNetlist.h"
+#include "dsp/records/ZDSPOstrelPreset.h"
 #include "dsp/records/ZDSPQuentaNetlist.h"
+#include "dsp/records/ZDSPQuentaPreset.h"
 #include "dsp/records/ZDSPVendralNetlist.h"
+#include "dsp/records/ZDSPVendralPreset.h"
+#include "dsp/records/ZOstrelMiniPanelConfig.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "support/ZFuzzInput.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -26,6 +38,8 @@ enum Reader
     netlistThird2Cores,
     netlistThird3Cores,
     netlistEarlier,
+    presetCache,
+    recordCache,
     readerCount
 };
 
@@ -87,6 +101,119 @@ void loadNetlist(const ZFuzzInput& input)
         readEverything(*cached);
     file.deleteFile();
 }
+
+constexpr std::uint64_t fuzzDeviceId = 7;
+
+// The settings byte and the bytes after it, the latter written as the device's cache file.
+struct CacheInput
+{
+    int setting = 0;
+    juce::MemoryBlock file;
+};
+
+CacheInput splitCacheInput(const ZFuzzInput& input, const char* suffix)
+{
+    CacheInput split;
+    if (input.length > 0)
+    {
+        split.setting = input.bytes[0];
+        split.file = juce::MemoryBlock(input.bytes + 1, input.length - 1);
+    }
+    zgetSystemSettings().dataFolder = zgetFuzzDataFolder().getFullPathName();
+    const juce::File file = zgetFuzzDataFolder().getChildFile(juce::String(fuzzDeviceId) + suffix);
+    file.deleteFile();
+    file.create();
+    file.appendData(split.file.getData(), split.file.getSize());
+    return split;
+}
+
+// Reads every slot as a push and an export would: filled bytes, name, hash, and the values.
+void walkSlots(ZDSPKorvelPreset& preset)
+{
+    for (juce::uint32 i = 0; i < preset.ZgetSlotCount(); ++i)
+    {
+        const auto index = static_cast<juce::uint16>(i);
+        int size = 0;
+        if (preset.ZgetFilledPresetBuffer(index, size) == nullptr)
+            continue;
+        int blockSize = 0;
+        preset.ZgetEntirePresetBuffer(index, blockSize);
+        if (size < 0 || size > blockSize)
+            std::abort(); // never reported beyond the block
+        preset.ZgetPresetName(index);
+        preset.ZgenerateHash(index);
+    }
+}
+
+void readPresetCache(const ZFuzzInput& input)
+{
+    const auto split = splitCacheInput(input, "_Preset.dat");
+    switch (split.setting % 3)
+    {
+    case 0:
+    case 1:
+    {
+        ZDSPQuentaPreset::Ptr preset = split.setting % 3 == 0 ? new ZDSPQuentaPreset() : new ZDSPVendralPreset();
+        preset->ZinitializePreset(fuzzDeviceId);
+        preset->ZloadFromCacheFile();
+        walkSlots(*preset);
+        ZDSPKorvelParameterID id;
+        id.ZsetDSPType(1);
+        for (juce::uint16 index = 0; index < ZDSPKorvelPreset::maxSlots; ++index)
+        {
+            int position = 0;
+            juce::int32 value = 0;
+            for (int entries = 0; preset->ZobtainParamIDAndDateFromBuffer(index, position, id, value); ++entries)
+                if (entries > ZDSPQuentaPreset::textCapacity)
+                    std::abort(); // every entry moves the position on
+        }
+        break;
+    }
+    default:
+    {
+        ZDSPOstrelPreset::Ptr preset = new ZDSPOstrelPreset();
+        preset->ZinitializePreset(fuzzDeviceId);
+        preset->ZloadFromCacheFile();
+        preset->ZupdateAllHashes();
+        walkSlots(*preset);
+        for (juce::uint16 index = 0; index < preset->ZgetSlotCount(); ++index)
+            for (juce::uint32 cell = 0; cell < juce::uint32(ZDSPOstrelPreset::maxCells); ++cell)
+            {
+                juce::int32 value = 0;
+                preset->ZgetPresetDataValue(index, cell, value);
+            }
+        break;
+    }
+    }
+}
+
+void readRecordCache(const ZFuzzInput& input)
+{
+    if (input.length > 0 && input.bytes[0] % 2 == 0)
+    {
+        const auto split = splitCacheInput(input, "_Schematic.xml");
+        ZDSPKorvelSchematic::Ptr schematic = new ZDSPKorvelSchematic();
+        schematic->ZsetCacheKey(fuzzDeviceId, {}, 1000);
+        if (!schematic->ZloadFromCacheFile())
+            return;
+        const auto size = size_t(schematic->ZgetDataSize());
+        if (size != split.file.getSize() ||
+            (size > 0 && std::memcmp(schematic->ZgetData(), split.file.getData(), size) != 0))
+            std::abort(); // a schematic cache loads whole
+        schematic->ZgetHash();
+        return;
+    }
+    splitCacheInput(input, "_MiniPanel.dat");
+    ZOstrelMiniPanelConfig::Ptr mini = new ZOstrelMiniPanelConfig();
+    mini->ZsetDeviceID(fuzzDeviceId);
+    mini->ZloadFromCacheFile();
+    int padded = 0;
+    mini->ZgetData(padded);
+    if (padded < 0 || padded > ZOstrelMiniPanelConfig::dataAreaSize)
+        std::abort();
+    mini->ZgetHash();
+    mini->ZwriteToCacheFile();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -104,6 +231,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case netlistThird3Cores:
     case netlistEarlier:
         loadNetlist(input);
+        break;
+    case presetCache:
+        readPresetCache(input);
+        break;
+    case recordCache:
+        readRecordCache(input);
         break;
     default:
         break;

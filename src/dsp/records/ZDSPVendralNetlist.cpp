@@ -2,51 +2,10 @@
 
 #include "dsp/records/NetlistDebugText.h"
 #include "foundation/text/Hashes.h"
+#include "foundation/text/TextUtilities.h"
 
 namespace
 {
-// The value as the inside of a JSON string.
-juce::String jsonEscaped(const juce::String& text)
-{
-    const auto needsEscape = [](juce::juce_wchar c) { return c == '"' || c == '\\' || c < 0x20; };
-    bool plain = true;
-    for (auto p = text.getCharPointer(); !p.isEmpty() && plain; ++p)
-        plain = !needsEscape(*p);
-    if (plain)
-        return text;
-    juce::String out;
-    out.preallocateBytes(text.getNumBytesAsUTF8() + 8);
-    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
-    {
-        const juce::juce_wchar c = *p;
-        switch (c)
-        {
-        case '"':
-            out << "\\\"";
-            break;
-        case '\\':
-            out << "\\\\";
-            break;
-        case '\n':
-            out << "\\n";
-            break;
-        case '\r':
-            out << "\\r";
-            break;
-        case '\t':
-            out << "\\t";
-            break;
-        default:
-            if (c < 0x20)
-                out << "\\u" << juce::String::toHexString(int(c)).paddedLeft('0', 4);
-            else
-                out << juce::String::charToString(c);
-            break;
-        }
-    }
-    return out;
-}
-
 const char* targetLine(int kind)
 {
     switch (kind)
@@ -75,12 +34,12 @@ bool ZDSPVendralNetlist::zaddParameterEntry(const juce::String& resource, const 
     if (parameterJSON.isNotEmpty())
         parameterJSON << ",\n";
     parameterJSON << "  {\n"
-                  << "    \"resource\":\"" << jsonEscaped(resource) << "\",\n"
-                  << "    \"alias\":\"" << jsonEscaped(alias) << "\",\n"
-                  << "    \"dsp string\":\"" << jsonEscaped(dspString) << "\",\n"
-                  << targetLine(targetKind) << "    \"default\":\"" << jsonEscaped(defaultValue) << "\",\n"
-                  << "    \"min\":\"" << jsonEscaped(minimum) << "\",\n"
-                  << "    \"max\":\"" << jsonEscaped(maximum) << "\"\n"
+                  << "    \"resource\":\"" << zescapeJSONText(resource) << "\",\n"
+                  << "    \"alias\":\"" << zescapeJSONText(alias) << "\",\n"
+                  << "    \"dsp string\":\"" << zescapeJSONText(dspString) << "\",\n"
+                  << targetLine(targetKind) << "    \"default\":\"" << zescapeJSONText(defaultValue) << "\",\n"
+                  << "    \"min\":\"" << zescapeJSONText(minimum) << "\",\n"
+                  << "    \"max\":\"" << zescapeJSONText(maximum) << "\"\n"
                   << "  }";
     return true;
 }

@@ -1,6 +1,7 @@
 #include "foundation/files/ZipArchive.h"
 
 #include "foundation/files/PathFile.h"
+#include "foundation/text/Hashes.h"
 
 #include <memory>
 
@@ -27,14 +28,48 @@ bool readEntry(const void* bytes, std::size_t size, const juce::String* entryNam
         if (in == nullptr)
             return false;
 
-        // Read aside first, so that a failed read leaves the caller's block as it was.
-        juce::MemoryBlock entryData(size_t(entrySize), false);
-        if (in->read(entryData.getData(), int(entrySize)) != int(entrySize))
+        // Read aside first, so that a failed read leaves the caller's block as it was. The memory
+        // grows with the bytes that really arrive, never with the size the archive declares.
+        juce::MemoryOutputStream entryData;
+        if (entryData.writeFromInputStream(*in, entrySize) != entrySize)
             return false;
 
         if (block.getSize() < size_t(entrySize))
             block.setSize(size_t(entrySize));
         block.copyFrom(entryData.getData(), 0, size_t(entrySize));
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+bool isGzipData(const void* bytes, std::size_t size)
+{
+    const auto* b = static_cast<const std::uint8_t*>(bytes);
+    return bytes != nullptr && size >= 18 && b[0] == 0x1f && b[1] == 0x8b;
+}
+
+// Unpacks one gzip member; only a stream whose trailer (CRC-32 and size of the unpacked bytes,
+// both little-endian) matches what came out counts as read.
+bool readGzip(const void* bytes, std::size_t size, juce::MemoryBlock& block)
+{
+    try
+    {
+        juce::MemoryInputStream source(bytes, size, false);
+        juce::GZIPDecompressorInputStream in(&source, false, juce::GZIPDecompressorInputStream::gzipFormat);
+        juce::MemoryOutputStream unpacked;
+        const juce::int64 count = unpacked.writeFromInputStream(in, zmaxZipEntrySize + 1);
+        if (count <= 0 || count > zmaxZipEntrySize)
+            return false;
+        const auto* trailer = static_cast<const std::uint8_t*>(bytes) + size - 8;
+        if (juce::ByteOrder::littleEndianInt(trailer + 4) != std::uint32_t(count) ||
+            juce::ByteOrder::littleEndianInt(trailer) != ~zupdateCRC32(unpacked.getData(), int(count)))
+            return false;
+        if (block.getSize() < size_t(count))
+            block.setSize(size_t(count));
+        block.copyFrom(unpacked.getData(), 0, size_t(count));
         return true;
     }
     catch (...)
@@ -61,6 +96,8 @@ bool zisValidZipData(const void* bytes, std::size_t size)
 
 bool zdecompressData(const void* bytes, std::size_t size, juce::MemoryBlock& block)
 {
+    if (isGzipData(bytes, size))
+        return readGzip(bytes, size, block);
     return readEntry(bytes, size, nullptr, block);
 }
 

@@ -18,6 +18,8 @@ bool zisValidZipData(const void* bytes, std::size_t size);
 // Reads the first entry into the start of the block, enlarging the block to the entry's size when
 // it is smaller (a larger block keeps its size and its later bytes). False, with the block
 // untouched, for no entry, an empty or too large entry, or data that does not read completely.
+// Bytes that start as a gzip stream are unpacked as one instead, and count as read only when the
+// stream's own CRC-32 and size match what came out.
 bool zdecompressData(const void* bytes, std::size_t size, juce::MemoryBlock& block);
 // The same for the entry of exactly that name (case-sensitive).
 bool zreadZipEntry(const void* bytes, std::size_t size, const juce::String& entryName, juce::MemoryBlock& block);

@@ -307,3 +307,44 @@ bool zwriteStringToStream(const juce::String& text, juce::OutputStream& stream)
 {
     return stream.write(text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
+
+juce::String zescapeJSONText(const juce::String& text)
+{
+    const auto needsEscape = [](juce::juce_wchar c) { return c == '"' || c == '\\' || c < 0x20; };
+    bool plain = true;
+    for (auto p = text.getCharPointer(); !p.isEmpty() && plain; ++p)
+        plain = !needsEscape(*p);
+    if (plain)
+        return text;
+    juce::String out;
+    out.preallocateBytes(text.getNumBytesAsUTF8() + 8);
+    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
+    {
+        const juce::juce_wchar c = *p;
+        switch (c)
+        {
+        case '"':
+            out << "\\\"";
+            break;
+        case '\\':
+            out << "\\\\";
+            break;
+        case '\n':
+            out << "\\n";
+            break;
+        case '\r':
+            out << "\\r";
+            break;
+        case '\t':
+            out << "\\t";
+            break;
+        default:
+            if (c < 0x20)
+                out << "\\u" << juce::String::toHexString(int(c)).paddedLeft('0', 4);
+            else
+                out << juce::String::charToString(c);
+            break;
+        }
+    }
+    return out;
+}

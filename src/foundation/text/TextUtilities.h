@@ -77,3 +77,7 @@ juce::String zjoinAtSign(const juce::String& first, const juce::String& second);
 bool zequalsJoinedAtSign(const juce::String& candidate, const juce::String& first, const juce::String& second);
 // Writes the UTF-8 bytes without a terminator; the stream's result.
 bool zwriteStringToStream(const juce::String& text, juce::OutputStream& stream);
+
+// The text as the inside of a JSON string: double quote, backslash and control characters escaped
+// (control characters without a short form as \u00XX); text that needs none comes back as it is.
+juce::String zescapeJSONText(const juce::String& text);

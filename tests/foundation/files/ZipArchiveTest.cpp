@@ -216,3 +216,30 @@ TEST(ZipArchive, CreatingReplacesAnOlderArchive)
     EXPECT_FALSE(zcreateZipWithFile(zipFile.getFullPathName(), ""));
     EXPECT_EQ(zlistZipEntryNames(zipFile.getFullPathName()), juce::StringArray("new.txt"));
 }
+
+TEST(ZipArchive, GzipStreamsUnpackOnlyWhenTheirTrailerMatches)
+{
+    juce::MemoryBlock original;
+    for (int i = 0; i < 5000; ++i)
+        original.append("gzip test data ", 15);
+    juce::MemoryOutputStream out;
+    {
+        juce::GZIPCompressorOutputStream gz(out, 9, 15 + 16); // the gzip wrapper
+        gz.write(original.getData(), original.getSize());
+    }
+    const juce::MemoryBlock gzip = out.getMemoryBlock();
+    juce::MemoryBlock unpacked;
+    ASSERT_TRUE(zdecompressData(gzip.getData(), gzip.getSize(), unpacked));
+    EXPECT_EQ(unpacked, original);
+
+    juce::MemoryBlock badCrc = gzip, badSize = gzip, cut = gzip;
+    static_cast<std::uint8_t*>(badCrc.getData())[gzip.getSize() - 8] ^= 1;
+    static_cast<std::uint8_t*>(badSize.getData())[gzip.getSize() - 4] ^= 1;
+    cut.setSize(gzip.getSize() - 20);
+    for (const auto* spoiled : {&badCrc, &badSize, &cut})
+    {
+        juce::MemoryBlock block = blockOf("keep me");
+        EXPECT_FALSE(zdecompressData(spoiled->getData(), spoiled->getSize(), block));
+        EXPECT_EQ(block.toString(), "keep me");
+    }
+}
