@@ -4,6 +4,7 @@
 #include "project/ZContainerEditingAttributes.h"
 #include "project/ZProjectPreset.h"
 #include "project/ZProjectPresetContainer.h"
+#include "project/ZSchematicContainer.h"
 
 void zregisterProjectObjectFactoryRows()
 {
@@ -16,6 +17,8 @@ void zregisterProjectObjectFactoryRows()
                                                 zcreateObjectWithoutSource<ZProjectPresetContainer>, zNoObjectID});
         zaddObjectFactoryRow({{78101, 78101}},
                              {"ZProjectPreset", zcreateObjectWithoutSource<ZProjectPreset>, zNoObjectID});
+        zaddObjectFactoryRow({{130005, 130005}},
+                             {"ZSchematicContainer", zcreateObjectWithoutSource<ZSchematicContainer>, zNoObjectID});
         return true;
     }();
     juce::ignoreUnused(registered);
