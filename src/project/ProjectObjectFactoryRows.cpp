@@ -5,6 +5,7 @@
 #include "project/ZProjectPreset.h"
 #include "project/ZProjectPresetContainer.h"
 #include "project/ZSchematicContainer.h"
+#include "project/ZVendralSchematicContainer.h"
 
 void zregisterProjectObjectFactoryRows()
 {
@@ -19,6 +20,9 @@ void zregisterProjectObjectFactoryRows()
                              {"ZProjectPreset", zcreateObjectWithoutSource<ZProjectPreset>, zNoObjectID});
         zaddObjectFactoryRow({{130005, 130005}},
                              {"ZSchematicContainer", zcreateObjectWithoutSource<ZSchematicContainer>, zNoObjectID});
+        zaddObjectFactoryRow({{130028, 130028}}, {"ZVendralSchematicContainer",
+                                                  zcreateObjectWithoutSource<ZVendralSchematicContainer>, zNoObjectID,
+                                                  true, true});
         return true;
     }();
     juce::ignoreUnused(registered);
