@@ -2,6 +2,7 @@
 
 #include "model/ZObjectFactory.h"
 #include "project/ZContainerEditingAttributes.h"
+#include "project/ZLuaDriverContainer.h"
 #include "project/ZProjectPreset.h"
 #include "project/ZProjectPresetContainer.h"
 #include "project/ZSchematicContainer.h"
@@ -23,6 +24,8 @@ void zregisterProjectObjectFactoryRows()
         zaddObjectFactoryRow({{130028, 130028}}, {"ZVendralSchematicContainer",
                                                   zcreateObjectWithoutSource<ZVendralSchematicContainer>, zNoObjectID,
                                                   true, true});
+        zaddObjectFactoryRow({{130026, 130026}},
+                             {"ZLuaDriverContainer", zcreateObjectWithoutSource<ZLuaDriverContainer>, zNoObjectID});
         return true;
     }();
     juce::ignoreUnused(registered);
