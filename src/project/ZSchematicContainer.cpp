@@ -184,11 +184,13 @@ void ZSchematicContainer::ZremoveChild(ZBaseObject* child)
         return;
     auto* module = asModule(child);
     if (module != nullptr)
+    {
         module->ZremoveFromThirdPartyControlList(-1);
+        // Before the removal: a child the undo record does not keep is gone after it.
+        module->ZremoveModuleListener(this);
+    }
     ZDocumentContainer::ZremoveChild(child);
     ZfitContainerSize();
-    if (module != nullptr)
-        module->ZremoveModuleListener(this);
     resourcesChanged = true;
 }
 
