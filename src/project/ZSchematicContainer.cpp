@@ -771,8 +771,10 @@ bool ZSchematicContainer::ZcheckModuleSupport(const juce::String& processorName,
         auto* component = dynamic_cast<ZComponent*>(child);
         auto* named = dynamic_cast<ZNamedComponent*>(child);
         const juce::String moduleName = named != nullptr ? named->ZgetName() : module->ZgetModuleName();
-        const juce::String description = component != nullptr ? component->ZgetDefinitionDescription() : "";
         auto* definition = module->ZgetDSPModuleDefinition();
+        const juce::String description = definition != nullptr  ? definition->ZgetDescription()
+                                         : component != nullptr ? component->ZgetDefinitionDescription()
+                                                                : juce::String();
         if (definition != nullptr && definition->ZisProcessorSupported(processorName))
         {
             if (definition->ZisSamplingRateSupported(rateHz))
