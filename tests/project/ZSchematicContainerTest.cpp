@@ -254,3 +254,61 @@ TEST_F(SchematicFixture, CopyBringsSystemModulesAndCardReferences)
     EXPECT_EQ(card->cpuModule,
               dynamic_cast<ZDSPModuleServices*>(target.ZgetSystemModule(ZSchematicContainer::cpuRole)));
 }
+
+TEST_F(SchematicFixture, HeaderSettersReachTheModules)
+{
+    ZSchematicContainer schematic;
+    ASSERT_TRUE(loadText(schematic, schematicText("")));
+    auto* io = makeModule<TestOstrelIOModule>(3, &schematic);
+    auto* other = makeModule<TestOstrelIOModule>(ostrelIOModule, &schematic);
+    other->ioKind = 2;
+    schematic.ZaddChild(io);
+    schematic.ZaddChild(other);
+
+    schematic.ZsetDSPTypeAndCoreCount(2, 3);
+    EXPECT_EQ(io->dspType, 2);
+    EXPECT_EQ(dynamic_cast<TestDSPModule*>(schematic.ZgetSystemModule(ZSchematicContainer::cpuRole))->dspType, 2);
+
+    schematic.ZsetSystemComponentChannels(8, 16, 4, 2, 6);
+    auto* hardware = dynamic_cast<TestDSPModule*>(schematic.ZgetSystemModule(ZSchematicContainer::hardwareRole));
+    EXPECT_EQ(hardware->channels, 8);
+    EXPECT_EQ(hardware->rebuilds, 1);
+    EXPECT_EQ(hardware->micPreLimit, 2);
+    EXPECT_EQ(hardware->logicOutLimit, 6);
+    EXPECT_EQ(dynamic_cast<TestDSPModule*>(schematic.ZgetSystemModule(ZSchematicContainer::systemRole))->channels, 16);
+    EXPECT_EQ(dynamic_cast<TestDSPModule*>(schematic.ZgetSystemModule(ZSchematicContainer::cpuRole))->channels, 4);
+
+    // Without a definition the module counts as no signal source: its outputs follow the kind.
+    schematic.ZsetIOKindChannelCounts(4, 8, 12);
+    EXPECT_EQ(io->outputs, 12);
+    EXPECT_EQ(other->outputs, 0);
+    EXPECT_EQ(schematic.ZgetIOKindInputs(4), 8);
+    schematic.ZsetIOKindChannelCounts(25, 1, 1); // outside the kinds: ignored
+    EXPECT_EQ(schematic.ZgetIOKindInputs(25), 0);
+
+    ZBaseObject *ioModule = nullptr, *hw = nullptr, *sys = nullptr, *cpu = nullptr;
+    juce::String panel;
+    schematic.ZsetHardwarePanelName("QuentaHardwarePanel");
+    schematic.ZgetLayoutComponents(ioModule, hw, sys, cpu, panel);
+    EXPECT_EQ(ioModule, io);
+    EXPECT_EQ(hw, hardware);
+    EXPECT_EQ(panel, "QuentaHardwarePanel");
+
+    ZLogCapture log;
+    schematic.ZsetIOModulePointLabel(4, 0, 0, "In 1");
+    EXPECT_EQ(log.zmessages(),
+              juce::StringArray{"ZSchematicContainer::ZsetIOModulePointLabel: Invalid Schematic type"});
+}
+
+TEST_F(SchematicFixture, ADimensionChangeRecalculatesTheModule)
+{
+    ZSchematicContainer schematic;
+    auto* module = makeModule<TestDSPModule>(dspModule, &schematic);
+    schematic.ZaddChild(module);
+    schematic.zcalculateResourceUsage();
+    ASSERT_FALSE(schematic.ZareResourcesChanged());
+    for (auto* listener : module->moduleListeners)
+        listener->ZmoduleDimensionChangedHandler(*module);
+    EXPECT_EQ(module->resourceCalculations, 2);
+    EXPECT_TRUE(schematic.ZareResourcesChanged());
+}
