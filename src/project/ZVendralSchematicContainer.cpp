@@ -5,6 +5,7 @@
 #include "dsp/ZAWModuleServices.h"
 #include "dsp/ZDSPModuleServices.h"
 #include "foundation/logs/ZSystemLog.h"
+#include "foundation/text/ByteText.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZNamedComponent.h"
 #include "project/SchematicXmlNames.h"
@@ -13,6 +14,33 @@ namespace
 {
 constexpr int firstModuleY = 10;
 constexpr int moduleStepY = 70;
+// A module list is flat; deeper nesting than this is refused before the recursive parser sees it.
+constexpr int maxJSONDepth = 32;
+
+bool nestsTooDeep(const juce::String& text)
+{
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (auto c : text)
+    {
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+            inString = true;
+        else if ((c == '[' || c == '{') && ++depth > maxJSONDepth)
+            return true;
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
+}
 
 juce::uint32 hexValue(const juce::var& value)
 {
@@ -62,9 +90,9 @@ bool ZVendralSchematicContainer::ZloadAWModulesFromJSON(const void* bytes, size_
 {
     if (bytes == nullptr || length == 0)
         return false;
-    const juce::String text = juce::String::fromUTF8(static_cast<const char*>(bytes), static_cast<int>(length));
+    const juce::String text = zbytesToText(bytes, length);
     juce::var parsed;
-    if (juce::JSON::parse(text, parsed).failed())
+    if (nestsTooDeep(text) || juce::JSON::parse(text, parsed).failed())
         return false;
     const auto* elements = parsed.getArray();
     if (elements == nullptr)

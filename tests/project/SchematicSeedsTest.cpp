@@ -95,6 +95,8 @@ TEST_F(WithCatalogues, AudioWeaverModulesFromAFoundDevicesList)
     };
     const Case cases[] = {
         {"not JSON", "[{", false, 0},
+        {"nesting deeper than a module list is refused",
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]", false, 0},
         {"an object is accepted and adds nothing", "{\"mod_name\":\"x\"}", true, 0},
         {"elements without both keys are skipped", "[{\"mod_name\":\"a\"},{\"classID\":\"0xBEEF0809\"}]", true, 0},
         {"three modules",
