@@ -14,12 +14,15 @@ namespace
 {
 constexpr int firstModuleY = 10;
 constexpr int moduleStepY = 70;
-// A module list is flat; deeper nesting than this is refused before the recursive parser sees it.
+// A module list is flat and its numbers are small. Deeper nesting, or a run of digits longer than
+// a 64-bit integer holds, is refused before the framework's parser (recursive, and overflowing on
+// long integers) sees the text.
 constexpr int maxJSONDepth = 32;
+constexpr int maxJSONDigits = 18;
 
-bool nestsTooDeep(const juce::String& text)
+bool fitsTheJSONReader(const juce::String& text)
 {
-    int depth = 0;
+    int depth = 0, digits = 0;
     bool inString = false, escaped = false;
     for (auto c : text)
     {
@@ -31,15 +34,19 @@ bool nestsTooDeep(const juce::String& text)
                 escaped = true;
             else if (c == '"')
                 inString = false;
+            continue;
         }
-        else if (c == '"')
+        digits = juce::CharacterFunctions::isDigit(c) ? digits + 1 : 0;
+        if (digits > maxJSONDigits)
+            return false;
+        if (c == '"')
             inString = true;
         else if ((c == '[' || c == '{') && ++depth > maxJSONDepth)
-            return true;
+            return false;
         else if (c == ']' || c == '}')
             --depth;
     }
-    return false;
+    return true;
 }
 
 juce::uint32 hexValue(const juce::var& value)
@@ -92,7 +99,7 @@ bool ZVendralSchematicContainer::ZloadAWModulesFromJSON(const void* bytes, size_
         return false;
     const juce::String text = zbytesToText(bytes, length);
     juce::var parsed;
-    if (nestsTooDeep(text) || juce::JSON::parse(text, parsed).failed())
+    if (!fitsTheJSONReader(text) || juce::JSON::parse(text, parsed).failed())
         return false;
     const auto* elements = parsed.getArray();
     if (elements == nullptr)

@@ -95,6 +95,10 @@ TEST_F(WithCatalogues, AudioWeaverModulesFromAFoundDevicesList)
     };
     const Case cases[] = {
         {"not JSON", "[{", false, 0},
+        {"an integer longer than 64 bits is refused",
+         "[{\"mod_name\":\"a\",\"classID\":\"0xBEEF0809\",\"x\":"
+         "5555555555555555555555}]",
+         false, 0},
         {"nesting deeper than a module list is refused",
          "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]", false, 0},
         {"an object is accepted and adds nothing", "{\"mod_name\":\"x\"}", true, 0},
