@@ -553,7 +553,9 @@ bool ZSchematicContainer::ZsetObjectProperty(int propertyNumber, ZObjectProperty
             return false;
         samplingRate = value - 1;
         resourcesChanged = true;
-        zcalculateResourceUsage();
+        // The modules' needs depend on the rate: each is recalculated, not only the sums.
+        juce::uint64 mips = 0, memory[memoryKindCount] = {};
+        zcalculateResourceUsage(true, audioIOBuffers, logicIOBuffers, mips, memory);
         taken = true;
     }
     else if (dspType == 1 || dspType == 2)
@@ -596,8 +598,10 @@ void ZSchematicContainer::ZsetDSPResourceCapacity(juce::uint32 newMipsCapacity,
     allowedSamplingRates = samplingRates;
     if (!allowedSamplingRates.isEmpty() && !allowedSamplingRates.contains(samplingRate))
         samplingRate = allowedSamplingRates.getFirst();
+    // New capacities (and perhaps a new rate): every module's need is recalculated with them.
+    resourcesChanged = true;
     juce::uint64 mips = 0, memory[memoryKindCount] = {};
-    zcalculateResourceUsage(false, 0, 0, mips, memory);
+    zcalculateResourceUsage(true, 0, 0, mips, memory);
 }
 
 void ZSchematicContainer::ZsetDSPTypeAndCoreCount(int newDSPType, int cores)

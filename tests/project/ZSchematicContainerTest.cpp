@@ -312,3 +312,18 @@ TEST_F(SchematicFixture, ADimensionChangeRecalculatesTheModule)
     EXPECT_EQ(module->resourceCalculations, 2);
     EXPECT_TRUE(schematic.ZareResourcesChanged());
 }
+
+TEST_F(SchematicFixture, NewCapacitiesAndRatesRecalculateEveryModule)
+{
+    ZSchematicContainer schematic;
+    auto* module = makeModule<TestDSPModule>(dspModule, &schematic);
+    schematic.ZaddChild(module);
+    ASSERT_EQ(module->resourceCalculations, 1);
+    schematic.ZsetDSPResourceCapacity(1000, {}, 0, 0, {0, 1});
+    EXPECT_EQ(module->resourceCalculations, 2);
+    ZObjectPropertyTable table;
+    table.ZsetProperty(43, false, 2);
+    ASSERT_TRUE(schematic.ZsetObjectProperty(43, table));
+    EXPECT_EQ(module->resourceCalculations, 3);
+    EXPECT_EQ(module->lastRateCode, 1);
+}
