@@ -30,13 +30,17 @@ constexpr int awScaler = 2057; // an Audio Weaver module with a catalogue entry
 // card definition id and the Audio Weaver id above.
 void zregisterSchematicTestRows();
 
-class TestDSPModule : public ZNamedComponent, public virtual ZDSPModuleServices
+// On a named component by default; on a connectivity stand-in where a test needs real points.
+template <typename Base> class TestDSPModuleOn : public Base, public virtual ZDSPModuleServices
 {
 public:
+    using ZDSPModuleServices::memoryKindCount;
+    using ZDSPModuleServices::presetCount;
+
     bool ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override
     {
         stream << "\n<COMPONENT";
-        return ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
+        return Base::ZsaveXML(stream, withDependents, context1, context2) &&
                stream.writeText("\n</COMPONENT>", false, false, nullptr);
     }
 
@@ -85,7 +89,7 @@ public:
     }
     ZDSPModuleDefinition* ZgetDSPModuleDefinition() const override { return moduleDefinition; }
     juce::String ZgetDefinitionName() const override { return {}; }
-    juce::String ZgetModuleName() const override { return ZgetName(); }
+    juce::String ZgetModuleName() const override { return Base::ZgetName(); }
     void ZaddModuleComponentListener(ZModuleComponentListener*) override {}
     void ZremoveModuleComponentListener(ZModuleComponentListener*) override {}
 
@@ -174,6 +178,8 @@ public:
     std::set<juce::int64> thirdPartyEntries;
     juce::Array<int> numberedFrom;
 };
+
+using TestDSPModule = TestDSPModuleOn<ZNamedComponent>;
 
 class TestPlainModule : public TestDSPModule
 {

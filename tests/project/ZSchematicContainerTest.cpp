@@ -1,8 +1,12 @@
 #include "SchematicTestDoubles.h"
 
+#include "ConnectivityTestSupport.h"
+
 #include "addressing/properties/ZObjectPropertyTable.h"
 #include "definitions/dsp/ZDSPModuleDefinition.h"
 #include "foundation/files/XmlParsing.h"
+#include "model/ZIO.h"
+#include "model/ZObjectFactory.h"
 #include "project/ZSchematicContainer.h"
 #include "support/ZFreshSettings.h"
 #include "support/ZLogCapture.h"
@@ -326,4 +330,46 @@ TEST_F(SchematicFixture, NewCapacitiesAndRatesRecalculateEveryModule)
     ASSERT_TRUE(schematic.ZsetObjectProperty(43, table));
     EXPECT_EQ(module->resourceCalculations, 3);
     EXPECT_EQ(module->lastRateCode, 1);
+}
+
+namespace
+{
+// An earlier-family output module with two real input points.
+class TestOstrelPointModule : public TestDSPModuleOn<TestConnectivity>, public ZOstrelIOModuleServices
+{
+public:
+    int ZgetIOKind() const override { return 4; }
+    int ZgetInputCount() const override { return 2; }
+    int ZgetOutputCount() const override { return 0; }
+    void ZsetInputCount(int) override {}
+    void ZsetOutputCount(int) override {}
+};
+constexpr int ostrelPointModule = 7300006;
+} // namespace
+
+TEST_F(SchematicFixture, EarlierFamilyPointLabels)
+{
+    static const bool registered = []
+    {
+        zregisterConnectivityTestRows();
+        zaddObjectFactoryRow({{ostrelPointModule, ostrelPointModule}},
+                             {"TestOstrelPointModule", zcreateObjectWithoutSource<TestOstrelPointModule>, zNoObjectID});
+        TestConnectivity::zlayouts()[ostrelPointModule] = {{4, ZIO::inputDirection}, {4, ZIO::inputDirection}};
+        return true;
+    }();
+    juce::ignoreUnused(registered);
+    ZSchematicContainer schematic;
+    auto* module = makeModule<TestOstrelPointModule>(ostrelPointModule, &schematic);
+    ASSERT_NE(module, nullptr);
+    module->TestConnectivity::ZreConstructIOPointsFromDefinition();
+    schematic.ZaddChild(module);
+    ASSERT_EQ(module->ZgetNumInputPoints(), 2);
+
+    schematic.ZsetIOModulePointLabel(4, 0, 1, "Mic"); // direction 0 wants a signal source: none here
+    EXPECT_EQ(module->ZgetInputPoint(1)->ZgetLabel(), "");
+    schematic.ZsetIOModulePointLabel(4, 1, 1, "Zone 2");
+    EXPECT_EQ(module->ZgetInputPoint(1)->ZgetLabel(), "Zone 2");
+    schematic.ZsetIOModulePointLabel(4, 1, 5, "Past the end"); // no such point: nothing
+    schematic.ZsetIOModulePointLabel(4, 1, 1, "   ");          // blanks clear the label
+    EXPECT_EQ(module->ZgetInputPoint(1)->ZgetLabel(), "");
 }
