@@ -1,12 +1,19 @@
 // The containers' readers: a container's children and editing attributes read through the object
 // factory and written back, the project preset list, and the background image bytes a panel finds
 // in its data folder. The concrete containers come with later libraries; the container tests'
-// stand-ins take their place, so what is fuzzed is this library's own reading and writing.
+// stand-ins take their place, so what is fuzzed is this library's own reading and writing. Also the
+// DSP schematic (buffer and file reading), the Lua driver file and a found device's Audio Weaver
+// module list.
 #include "ProjectTestSupport.h"
+#include "SchematicTestDoubles.h"
 
+#include "definitions/ZDefinitionLibraryManager.h"
 #include "foundation/files/XmlParsing.h"
 #include "project/BackgroundImageSearch.h"
+#include "project/ZLuaDriverContainer.h"
 #include "project/ZProjectPresetContainer.h"
+#include "project/ZSchematicContainer.h"
+#include "project/ZVendralSchematicContainer.h"
 #include "support/ZFuzzInput.h"
 
 namespace
@@ -16,6 +23,9 @@ enum Reader
     containerElement,
     presetListElement,
     backgroundImage,
+    schematicBuffer,
+    luaDriverFile,
+    awModuleList,
     readerCount
 };
 
@@ -53,6 +63,36 @@ void readBackgroundImage(const ZFuzzInput& input)
     bool reloadMark = false;
     ZloadBackgroundImageData("background.img", zgetFuzzDataFolder(), reloadMark, data, message);
 }
+// A schematic read from a device's buffer (the same reading as its file) and written back; the
+// module doubles stand in for the DSP modules.
+void readSchematic(const ZFuzzInput& input)
+{
+    ZSchematicContainer schematic;
+    if (!schematic.ZloadContainerXMLFromDataBuffer(input.zasBlock()))
+        return;
+    writeBack(schematic);
+    schematic.zreOrderCardModulesInSchematic();
+    schematic.ZassignCardIOBufferBase();
+}
+
+void readLuaDriver(const ZFuzzInput& input)
+{
+    const auto file = input.zwriteFile("driver.xml");
+    ZLuaDriverContainer driver;
+    if (driver.ZloadDriverXML(file))
+        driver.ZsaveDriverXML(file.getSiblingFile("written.xml"));
+}
+
+void readAWModules(const ZFuzzInput& input)
+{
+    // The Audio Weaver catalogue decides which class ids are built.
+    static const bool loaded = ZDefinitionLibraryManager::zgetInstance().zloadBuiltInCatalogues();
+    juce::ignoreUnused(loaded);
+    const auto block = input.zasBlock();
+    ZVendralSchematicContainer schematic;
+    if (schematic.ZloadAWModulesFromJSON(block.getData(), block.getSize()))
+        writeBack(schematic);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -61,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!input.zisValid())
         return 0;
     zregisterProjectTestRows();
+    zregisterSchematicTestRows();
     switch (input.reader)
     {
     case containerElement:
@@ -71,6 +112,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case backgroundImage:
         readBackgroundImage(input);
+        break;
+    case schematicBuffer:
+        readSchematic(input);
+        break;
+    case luaDriverFile:
+        readLuaDriver(input);
+        break;
+    case awModuleList:
+        readAWModules(input);
         break;
     default:
         break;

@@ -14,4 +14,6 @@ public:
     virtual bool ZgetCANBusID(int& busID) const = 0;
     // Gives the background image, when set and not yet named, its file name from the list.
     virtual bool ZnameBackgroundImage(ZPanelImageList& images) = 0;
+    // Adds the names its generic-protocol control elements carry (a Lua page); the other pages have none.
+    virtual void ZcollectGenericParameterNames(juce::StringArray& names) const { juce::ignoreUnused(names); }
 };

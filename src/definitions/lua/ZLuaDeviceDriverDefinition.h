@@ -58,6 +58,8 @@ public:
     // Empty beyond the end.
     juce::String ZgetDeviceParameterName(int position) const;
 
+    void setName(const juce::String& text) { name = text; }
+    void setDescription(const juce::String& text) { description = text; }
     void setVersion(const juce::String& text) { version = text; }
     void setScript(const juce::String& text) { luaScript = text; }
     void setAuthor(const juce::String& text) { author = text; }
