@@ -144,9 +144,11 @@ public:
     int ZgetDanteMin() const { return danteMin; }
     int ZgetDanteMax() const { return danteMax; }
 
-protected:
+    // The device's own property rows; the DSP schematic adds them to its own sheet.
     bool ZgetCardObjectProperties(ZObjectPropertyTable& table, bool permissionA, bool permissionB);
     bool ZsetCardObjectProperty(int propertyNumber, ZObjectPropertyTable& table);
+
+protected:
     // The rate index as the card choices use it: 3 or more counts as 0.
     int zgetChoiceRateIndex();
     // The card number of a card of this device (masterCardSource, a slot number, an option), or -1.

@@ -996,6 +996,16 @@ void ZIO::ZremoveIOListener(ZIOListener* listener)
     listeners.remove(listener);
 }
 
+void ZIO::ZclearConnectionNames()
+{
+    listeners.call([](ZIOListener& l) { l.ZIOConnectionNamesClearedHandler(); });
+}
+
+void ZIO::ZaddConnectionName(const juce::String& name)
+{
+    listeners.call([&](ZIOListener& l) { l.ZIOConnectionNameAddedHandler(name); });
+}
+
 void ZIO::ZsetIndex(int newIndex)
 {
     if (newIndex == index)

@@ -107,6 +107,9 @@ public:
 
     void ZaddIOListener(ZIOListener* listener);
     void ZremoveIOListener(ZIOListener* listener);
+    // Tell the listeners to forget the subscription text they show, or to add one to it.
+    void ZclearConnectionNames();
+    void ZaddConnectionName(const juce::String& name);
 
     // Stores the index and renumbers the attached links.
     void ZsetIndex(int newIndex);

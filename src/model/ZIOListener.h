@@ -18,7 +18,7 @@ public:
                                                       juce::uint16 destinationCompID, int destinationIndex) = 0;
     virtual void ZIOInputAndOutputSourceLinkDeletedHandler(ZLink* link) = 0;
     virtual void ZIOOutputSourceLinkDeletedHandler(ZLink* link) = 0;
-    // Two more callbacks for the on-screen twin; the model never calls them.
-    virtual void ZIOPointChangedHandler() = 0;
-    virtual void ZIOPointSelectedHandler(bool selected) = 0;
+    // The subscription text a point shows (Dante routing): forget it, or add one to it.
+    virtual void ZIOConnectionNamesClearedHandler() = 0;
+    virtual void ZIOConnectionNameAddedHandler(const juce::String& name) = 0;
 };

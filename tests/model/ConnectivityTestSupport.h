@@ -117,8 +117,8 @@ public:
     }
     void ZIOInputAndOutputSourceLinkDeletedHandler(ZLink*) override { events.add("deleted in-out"); }
     void ZIOOutputSourceLinkDeletedHandler(ZLink*) override { events.add("deleted output"); }
-    void ZIOPointChangedHandler() override {}
-    void ZIOPointSelectedHandler(bool) override {}
+    void ZIOConnectionNamesClearedHandler() override {}
+    void ZIOConnectionNameAddedHandler(const juce::String&) override {}
 
     juce::StringArray events;
     ZLink* lastLink = nullptr;
