@@ -312,12 +312,13 @@ void ZCompilableComponent::ZremoveModuleComponentListener(ZModuleComponentListen
 
 void ZCompilableComponent::znotifyListeners(juce::uint32 key, bool all)
 {
-    // From the last to the first, re-checking the bound: a listener may remove itself.
-    for (int i = listeners.size(); --i >= 0;)
+    // From the last added to the first, over a copy: a listener may remove itself or another one
+    // during its call, and one that is gone is not told.
+    const auto snapshot = listeners;
+    for (int i = snapshot.size(); --i >= 0;)
     {
-        if (i >= listeners.size())
-            continue;
-        if (auto* listener = listeners.getUnchecked(i))
+        auto* listener = snapshot.getUnchecked(i);
+        if (listener != nullptr && listeners.contains(listener))
             listener->ZcurrentValueUpdatedHandler(key, all);
     }
     ZmarkChanged(true);
