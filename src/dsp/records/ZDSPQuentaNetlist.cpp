@@ -1,0 +1,5 @@
+#include "dsp/records/ZDSPQuentaNetlist.h"
+
+ZDSPQuentaNetlist::ZDSPQuentaNetlist() = default;
+
+ZDSPQuentaNetlist::~ZDSPQuentaNetlist() = default;
