@@ -33,6 +33,12 @@ juce::String internalError(const char* code)
     return zgetMessageText(71) + code + "\n";
 }
 
+void logInvalidPresetID(int presetNumber)
+{
+    zwriteSystemLog(ZLOG_ERROR,
+                    "ZCompilableComponent::zcreateEmptyPreset: Invalid Preset ID:" + juce::String(presetNumber));
+}
+
 bool isPresetNumber(int presetNumber)
 {
     return presetNumber >= 0 && presetNumber < ZCompilableComponent::presetCount;
@@ -354,8 +360,7 @@ void ZCompilableComponent::zcreateEmptyPreset(int presetNumber)
 {
     if (!isPresetNumber(presetNumber))
     {
-        zwriteSystemLog(ZLOG_ERROR,
-                        "ZCompilableComponent::zcreateEmptyPreset: Invalid Preset ID:" + juce::String(presetNumber));
+        logInvalidPresetID(presetNumber);
         return;
     }
     auto& slot = presets[static_cast<size_t>(presetNumber)];
@@ -404,8 +409,7 @@ bool ZCompilableComponent::ZstoreCurrentValueInPreset(int presetNumber, juce::in
 {
     if (!isPresetNumber(presetNumber))
     {
-        zwriteSystemLog(ZLOG_ERROR,
-                        "ZCompilableComponent::zcreateEmptyPreset: Invalid Preset ID:" + juce::String(presetNumber));
+        logInvalidPresetID(presetNumber);
         return false;
     }
     juce::var value;
@@ -420,8 +424,7 @@ bool ZCompilableComponent::ZsetPresetValueByParameter(int presetNumber, int modu
 {
     if (!isPresetNumber(presetNumber))
     {
-        zwriteSystemLog(ZLOG_ERROR,
-                        "ZCompilableComponent::zcreateEmptyPreset: Invalid Preset ID:" + juce::String(presetNumber));
+        logInvalidPresetID(presetNumber);
         return false;
     }
     auto* preset = zobtainPreset(presetNumber);
@@ -874,11 +877,8 @@ bool ZCompilableComponent::ZimportCurrentValueFromFile(const juce::File& file, j
 
 bool ZCompilableComponent::ZimportCurrentValueFromResource(const juce::String& resourceName, juce::String& message)
 {
-    if (ZgetDSPModuleDefinition() == nullptr || currentValues == nullptr)
-    {
-        message = internalError("DSP0010");
+    if (!zcanImport(message))
         return false;
-    }
 
     int size = 0;
     const char* data = resourceLookup(resourceName.toRawUTF8(), size);
@@ -897,12 +897,17 @@ bool ZCompilableComponent::ZimportCurrentValueFromResource(const juce::String& r
 
 bool ZCompilableComponent::ZimportCurrentValueFromElement(const juce::XmlElement& root, juce::String& message)
 {
-    if (ZgetDSPModuleDefinition() == nullptr || currentValues == nullptr)
-    {
-        message = internalError("DSP0010");
+    if (!zcanImport(message))
         return false;
-    }
     return zimportFromRoot(root, message, "ZCompilableComponent::ZimportCurrentValueFromElement");
+}
+
+bool ZCompilableComponent::zcanImport(juce::String& message) const
+{
+    if (ZgetDSPModuleDefinition() != nullptr && currentValues != nullptr)
+        return true;
+    message = internalError("DSP0010");
+    return false;
 }
 
 bool ZCompilableComponent::zimportFromRoot(const juce::XmlElement& root, juce::String& message, const char* caller)
@@ -989,8 +994,7 @@ void ZCompilableComponent::ZgetParameterRange(int parameterNumber, double& max, 
     max = min = 0.0;
     rawMax = rawMin = 0;
     unit.clear();
-    const auto* definition = ZgetDSPModuleDefinition();
-    const auto* parameter = definition != nullptr ? definition->getParameter(parameterNumber) : nullptr;
+    const auto* parameter = zfindParameterDefinition(parameterNumber);
     if (parameter == nullptr)
         return;
     rawMax = parameter->ZgetMaxRawValue();
@@ -1000,10 +1004,15 @@ void ZCompilableComponent::ZgetParameterRange(int parameterNumber, double& max, 
     unit = parameter->ZgetUnit();
 }
 
-juce::String ZCompilableComponent::ZgetParameterName(int parameterNumber) const
+const ZParameterDefinition* ZCompilableComponent::zfindParameterDefinition(int parameterNumber) const
 {
     const auto* definition = ZgetDSPModuleDefinition();
-    const auto* parameter = definition != nullptr ? definition->getParameter(parameterNumber) : nullptr;
+    return definition != nullptr ? definition->getParameter(parameterNumber) : nullptr;
+}
+
+juce::String ZCompilableComponent::ZgetParameterName(int parameterNumber) const
+{
+    const auto* parameter = zfindParameterDefinition(parameterNumber);
     return parameter != nullptr ? parameter->ZgetName() : juce::String();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class ZModulePreset;
+class ZParameterDefinition;
 
 // The base of every module a schematic compile places into a netlist (DSP modules, DSP I/O modules,
 // control-logic blocks): its DSP type, its current parameter values (a preset with id 1000) and up
@@ -164,6 +165,9 @@ private:
     bool zloadPresets(const juce::XmlElement& element);
     bool zloadEditingAttributes(const juce::XmlElement& element);
     void zstoreGenerationRecord();
+    // False, with code DSP0010, without a DSP module definition or current values.
+    bool zcanImport(juce::String& message) const;
+    const ZParameterDefinition* zfindParameterDefinition(int parameterNumber) const;
     bool zapplyImportedValues(ZModulePreset& imported, const char* caller);
     bool zimportFromRoot(const juce::XmlElement& root, juce::String& message, const char* caller);
 
