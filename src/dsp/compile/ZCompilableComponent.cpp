@@ -534,12 +534,14 @@ ZDSPModuleDefinition* ZCompilableComponent::ZgetDSPModuleDefinition() const
 
 int ZCompilableComponent::zgetChannelCount() const
 {
-    return juce::jmax(1, numInputs);
+    // An address holds the channel in one byte and 255 is the whole module: a count read from a
+    // file cannot make more channels than that (nor a loop that runs for ever).
+    return juce::jlimit(1, static_cast<int>(wholeModuleChannel), numInputs);
 }
 
 int ZCompilableComponent::zgetAuxCount() const
 {
-    return numOutputs >= 1 ? numOutputs : juce::jmax(1, bandCount);
+    return juce::jlimit(1, 256, numOutputs >= 1 ? numOutputs : bandCount);
 }
 
 void ZCompilableComponent::zreGenerateCurrentValueList(bool resetMode, bool deviceMode, juce::int64 deviceID)
@@ -662,7 +664,6 @@ void ZCompilableComponent::zreGenerateCurrentValueList(bool resetMode, bool devi
                         ZLOG_ERROR,
                         "ZCompilableComponent::zreGenerateCurrentValueList: Error setting new parameter ID:" +
                             juce::String(parameterNumber));
-                juce::ignoreUnused(key);
             }
         }
     }

@@ -263,3 +263,19 @@ TEST(CurrentValues, BuiltInParameterSetOfADefinedModule)
     EXPECT_EQ(current(*module, key(0, 255, 0, 0)), juce::var(42));
     zclearTestParameterResources();
 }
+
+// Counts read from a file are bounded by the address bytes: 255 channels (255 is the whole module)
+// and 256 aux positions.
+TEST(CurrentValues, CountsAreBoundedByTheAddressBytes)
+{
+    auto module = zmakeTestModule();
+    module->zsetCounts(100000, 0, -5);
+    module->zreGenerateCurrentValueList(true, false, 0, 0);
+    EXPECT_EQ(module->ZgetGeneratedChannels(), 255);
+    EXPECT_EQ(module->ZgetGeneratedAux(), 1);
+    EXPECT_EQ(keysOf(*module->ZgetCurrentValues()), expectedKeys(255, 1));
+    module->zsetCounts(-3, 300, 0);
+    module->zreGenerateCurrentValueList(true, false, 0, 0);
+    EXPECT_EQ(module->ZgetGeneratedChannels(), 1);
+    EXPECT_EQ(module->ZgetGeneratedAux(), 256);
+}
