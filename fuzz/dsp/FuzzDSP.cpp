@@ -63,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!input.zisValid())
         return 0;
     zregisterCompilableTestRows();
-    const auto element = zparseXmlBytes(input.bytes, input.length, "the fuzz input");
+    // Parsed from a copy: files and resources arrive in buffers of their own, aligned, never at the
+    // odd address after the reader byte.
+    const auto copy = input.zasBlock();
+    const auto element = zparseXmlBytes(copy.getData(), copy.getSize(), "the fuzz input");
     switch (input.reader)
     {
     case compilableModuleElement:
