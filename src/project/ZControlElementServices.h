@@ -4,6 +4,7 @@
 
 #include <map>
 
+class ZDSPParameterID;
 class ZPanelImageList;
 
 // What a container asks of a control element among its children; the control elements of the
@@ -13,6 +14,11 @@ class ZControlElementServices
 public:
     virtual ~ZControlElementServices() = default;
     virtual int ZgetControlKind() const = 0;
+    virtual void ZsetControlKind(int kind) = 0;
+    // The bound parameter addresses in binding order (the first decides a generic-protocol
+    // binding); null for an index out of range. The element keeps owning them.
+    virtual int ZgetNumBoundParameters() const = 0;
+    virtual ZDSPParameterID* ZgetBoundParameter(int index) const = 0;
     // Adds the device ids the element's bound parameters refer to.
     virtual void ZcollectDeviceIDs(juce::Array<int>& deviceIDs) = 0;
     // A generic-protocol element whose device COMP_ID is a key of the map takes the mapped driver.

@@ -3,16 +3,26 @@
 // Stand-ins for the control elements and panel pages of the panels (which come with a later
 // library), as the containers see them. Header only: only the binaries that link the containers
 // include it.
+#include "addressing/parameters/ZDSPParameterID.h"
 #include "model/ZNamedComponent.h"
 #include "project/ZControlElementServices.h"
 #include "project/ZNamedContainer.h"
 #include "project/ZPanelImageList.h"
 #include "project/ZPanelPageServices.h"
 
+#include <memory>
+#include <vector>
+
 class ZTestControlElement : public ZNamedComponent, public ZControlElementServices
 {
 public:
     int ZgetControlKind() const override { return controlKind; }
+    void ZsetControlKind(int kind) override { controlKind = kind; }
+    int ZgetNumBoundParameters() const override { return static_cast<int>(parameters.size()); }
+    ZDSPParameterID* ZgetBoundParameter(int index) const override
+    {
+        return index >= 0 && index < ZgetNumBoundParameters() ? parameters[static_cast<size_t>(index)].get() : nullptr;
+    }
     void ZcollectDeviceIDs(juce::Array<int>& deviceIDs) override { deviceIDs.addIfNotAlreadyThere(deviceID); }
     void ZremapGenericDriver(const std::map<int, int>& drivers) override
     {
@@ -38,6 +48,7 @@ public:
     juce::uint32 protocolObjectID = 0;
     juce::MemoryBlock image;
     juce::String imageFileName;
+    std::vector<std::unique_ptr<ZDSPParameterID>> parameters;
 };
 
 class ZTestPanelPage : public ZNamedContainer, public ZPanelPageServices
