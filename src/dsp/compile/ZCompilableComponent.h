@@ -155,7 +155,7 @@ protected:
     int zgetChannelCount() const;
     int zgetAuxCount() const;
     // A new preset made by the factory with this module as parent; null (logged by the factory).
-    std::unique_ptr<ZModulePreset> zmakePreset() const;
+    virtual std::unique_ptr<ZModulePreset> zmakePreset() const;
     // Preset n, made when absent; null for a number of 200 or more or a failing factory.
     ZModulePreset* zobtainPreset(int presetNumber);
 

@@ -76,6 +76,11 @@ void TestCompilableModule::ZobjectInitialize()
     zsetPointTags(zDSPModulePointCodesIn, zDSPModulePointCodesOut, zDSPModulePointCodesInOut, 9);
 }
 
+std::unique_ptr<ZModulePreset> TestCompilableModule::zmakePreset() const
+{
+    return failPresets ? nullptr : ZCompilableComponent::zmakePreset();
+}
+
 ZBaseObject* TestCompilableModule::ZobtainEditingAttributes()
 {
     if (editingAttributes == nullptr)

@@ -4,6 +4,7 @@
 #include "dsp/ZDSPProxyLookup.h"
 #include "dsp/ZModuleComponentListener.h"
 #include "dsp/compile/ZCompilableComponent.h"
+#include "dsp/values/ZModulePreset.h"
 
 #include <map>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     void ZobjectInitialize() override;
     int ZgetParameterProcessorType(int valueType) const override { return valueType == 4 ? 2 : 0; }
     ZBaseObject* ZobtainEditingAttributes() override;
+
+    // The factory's preset, or nothing while failPresets is set.
+    std::unique_ptr<ZModulePreset> zmakePreset() const override;
+    bool failPresets = false;
 
     void zsetCounts(int inputs, int outputs, int bands)
     {

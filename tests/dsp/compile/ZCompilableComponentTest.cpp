@@ -307,6 +307,50 @@ TEST(ZCompilableComponent, PresetOperations)
 
 TEST(ZCompilableComponent, PresetOperationsWithAFailingFactoryOrNoDefinition)
 {
+    struct Case
+    {
+        const char* name;
+        std::function<bool(TestCompilableModule&)> run;
+        const char* log;
+    };
+    const Case failing[] = {
+        {"create",
+         [](auto& m)
+         {
+             m.zcreateEmptyPreset(3);
+             return m.ZhasPreset(3);
+         },
+         "ZCompilableComponent::zcreateEmptyPreset: Error creating Preset ID:3"},
+        {"copy", [](auto& m) { return m.ZcopyPreset(1, 4); },
+         "ZDSPModuleComponent::ZcopyPreset: Error copying Preset to ID:4"},
+        {"current values", [](auto& m) { return m.ZsetCurrentValueToPreset(4); },
+         "ZCompilableComponent::ZsetCurrentValueToPreset: Error copying Preset ID:4"},
+        {"set by parameter", [](auto& m) { return m.ZsetPresetValueByParameter(4, 0, 255, 0, 0, 1); },
+         "ZCompilableComponent::zcreateEmptyPreset: Error creating Preset ID:4"},
+        {"read a preset",
+         [](auto& m)
+         {
+             auto element = juce::parseXML("<COMPONENT DEF_ID=\"7200001\"><PRESET ID=\"2\"/></COMPONENT>");
+             return m.ZloadXML(*element);
+         },
+         "ZCompilableComponent->ZloadXML: Error loading Preset data!"},
+    };
+    for (const auto& c : failing)
+    {
+        auto module = zmakeBuiltTestModule(1, 0, 0);
+        ASSERT_TRUE(module->ZsetPresetValueByParameter(1, 0, 255, 0, 0, 4));
+        module->failPresets = true;
+        ZLogCapture log;
+        EXPECT_FALSE(c.run(*module)) << c.name;
+        EXPECT_TRUE(log.zmessages().contains(c.log)) << c.name << ": " << log.zmessages().joinIntoString("|");
+        EXPECT_FALSE(module->ZhasPreset(4)) << c.name;
+        // A rebuild that cannot make its new set keeps the old one.
+        auto* before = module->ZgetCurrentValues();
+        module->zsetCounts(2, 0, 0);
+        module->zreGenerateCurrentValueList(false, false, 0, 0);
+        EXPECT_EQ(module->ZgetCurrentValues(), before) << c.name;
+    }
+
     // A module without a DSP module definition stores nothing from its current values.
     auto plain = zmakeTestModule(CompilableTestIDs::withoutDefinition);
     ASSERT_NE(plain, nullptr);
