@@ -3,8 +3,8 @@
 #include "app/ConsoleWindow.h"
 #include "app/Zerazav.h"
 #include "dsp/DSPObjectFactoryRows.h"
-#include "foundation/settings/ZLanguageChange.h"
 #include "foundation/text/MessageTextLookup.h"
+#include "foundation/settings/ZLanguageChange.h"
 #include "localisation/TextTables.h"
 #include "project/ProjectObjectFactoryRows.h"
 
@@ -19,13 +19,11 @@ void QuentaApplication::initialise(const juce::String&)
 {
     // The foundation's utilities give their failure reasons from the message table.
     zsetMessageTextLookup(&zgetMessageText);
-    zsetLanguageChangedHandler(
-        [](int language)
-        {
-            zsetLabelLanguage(language);
-            zsetMessageLanguage(language);
-            zsetTooltipLanguage(language);
-        });
+    zsetLanguageChangedHandler([](int language) {
+        zsetLabelLanguage(language);
+        zsetMessageLanguage(language);
+        zsetTooltipLanguage(language);
+    });
 
     // Each library's classes join the object factory before anything reads a project.
     zregisterDSPObjectFactoryRows();

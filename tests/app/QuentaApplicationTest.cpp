@@ -1,5 +1,5 @@
-#include "app/QuentaApplication.h"
 #include "app/ConsoleWindow.h"
+#include "app/QuentaApplication.h"
 #include "app/Zerazav.h"
 #include "model/ZObjectFactory.h"
 #include "support/ZMessageLoop.h"
