@@ -784,8 +784,13 @@ void ZCompilableComponent::ZsetResourceLookup(ResourceLookup lookup)
 
 bool ZCompilableComponent::ZexportCurrentValueToFile(const juce::File& target, juce::String& message)
 {
-    const juce::File temp(zgetSystemSettings().dataFolder + "/temp_DSPParameter.xml");
-    if (ZgetDSPModuleDefinition() == nullptr || currentValues == nullptr || !zprepareTempFile(temp))
+    // Without a data folder there is no place for the temporary file (never the file system's root).
+    const auto& folder = zgetSystemSettings().dataFolder;
+    const juce::File temp = folder.isNotEmpty() && juce::File::isAbsolutePath(folder)
+                                ? juce::File(folder).getChildFile("temp_DSPParameter.xml")
+                                : juce::File();
+    if (ZgetDSPModuleDefinition() == nullptr || currentValues == nullptr || temp == juce::File() ||
+        !zprepareTempFile(temp))
     {
         message = internalError("DSP0009");
         return false;

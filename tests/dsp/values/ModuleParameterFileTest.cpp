@@ -240,6 +240,14 @@ TEST_F(ModuleParameterFileTest, FailedReplaceKeepsTheTargetAndTheTemporaryFile)
     EXPECT_FALSE(module->ZexportCurrentValueToFile(existing, message));
     EXPECT_EQ(message, code("DSP0009"));
     EXPECT_EQ(existing.loadFileAsString(), "old");
+
+    for (const char* folder : {"", "relative/data"})
+    {
+        zgetSystemSettings().dataFolder = folder;
+        message.clear();
+        EXPECT_FALSE(module->ZexportCurrentValueToFile(existing, message)) << folder;
+        EXPECT_EQ(message, code("DSP0009")) << folder;
+    }
 }
 
 TEST_F(ModuleParameterFileTest, ImportFromResource)
