@@ -71,6 +71,18 @@ bool policyAddress(int policy, int pass, int channels, int aux, juce::uint8& cha
     }
 }
 
+// The parameter definition the generation needs; logged when the module definition lacks it.
+const ZParameterDefinition* generationParameter(const ZDSPModuleDefinition& definition, int parameterNumber)
+{
+    const auto* parameter = definition.getParameter(parameterNumber);
+    if (parameter == nullptr)
+        zwriteSystemLog(
+            ZLOG_ERROR,
+            "ZCompilableComponent::zreGenerateCurrentValueList: Not able to locate parameter Definition for ID:" +
+                juce::String(parameterNumber));
+    return parameter;
+}
+
 juce::String generationMessageTail(const ZCompilableComponent& module, const ZDSPModuleDefinition& definition,
                                    int channel, int parameterNumber)
 {
@@ -583,14 +595,9 @@ void ZCompilableComponent::zreGenerateCurrentValueList(bool resetMode, bool devi
         {
             for (const int parameterNumber : parameterIDs)
             {
-                const auto* parameter = definition->getParameter(parameterNumber);
+                const auto* parameter = generationParameter(*definition, parameterNumber);
                 if (parameter == nullptr)
-                {
-                    zwriteSystemLog(ZLOG_ERROR, "ZCompilableComponent::zreGenerateCurrentValueList: Not able to locate "
-                                                "parameter Definition for ID:" +
-                                                    juce::String(parameterNumber));
                     continue;
-                }
                 if (!parameter->ZhasCurrentValue())
                     continue;
                 juce::uint8 channel = 0;
@@ -688,14 +695,9 @@ void ZCompilableComponent::zreGenerateCurrentValueList(int channel)
     }
     for (const int parameterNumber : definition->getParameterIds())
     {
-        const auto* parameter = definition->getParameter(parameterNumber);
+        const auto* parameter = generationParameter(*definition, parameterNumber);
         if (parameter == nullptr)
-        {
-            zwriteSystemLog(ZLOG_ERROR, "ZCompilableComponent::zreGenerateCurrentValueList: Not able to locate "
-                                        "parameter Definition for ID:" +
-                                            juce::String(parameterNumber));
             continue;
-        }
         const int policy = parameter->ZgetDuplicatePolicy();
         if (parameter->ZisPresetParameter() ||
             (policy != ZParameterDefinition::duplicateChannel && policy != ZParameterDefinition::duplicateChannelAux))
