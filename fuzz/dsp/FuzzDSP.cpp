@@ -10,6 +10,14 @@
 // Preset cache files of the three families (the next byte picks the family) and the schematic and
 // mini-panel caches (the next byte picks which): loaded from the data folder, then every slot is
 // read as a push and an export would.
+//
+// Compilable modules are read through the object factory as a project file reads them, with their
+// PRESET, DSP_V and EDIT_ATTR children; a module parameter file (*.dspxml) is imported into a module
+// of the DSP tests' fixed test definition. The concrete module kinds come with later work; the DSP
+// tests' module kind and the model tests' points take their place.
+
+#include "CompilableTestSupport.h"
+#include "ConnectivityTestSupport.h"
 
 #include "addressing/parameters/ZDSPKorvelParameterID.h"
 #include "dsp/records/ZDSPKorvelSchematic.h"
@@ -20,6 +28,7 @@
 #include "dsp/records/ZDSPVendralNetlist.h"
 #include "dsp/records/ZDSPVendralPreset.h"
 #include "dsp/records/ZOstrelMiniPanelConfig.h"
+#include "foundation/files/XmlParsing.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "support/ZFuzzInput.h"
 
@@ -40,6 +49,8 @@ enum Reader
     netlistEarlier,
     presetCache,
     recordCache,
+    compilableModuleElement,
+    moduleParameterFile,
     readerCount
 };
 
@@ -214,6 +225,42 @@ void readRecordCache(const ZFuzzInput& input)
     mini->ZgetHash();
     mini->ZwriteToCacheFile();
 }
+
+bool isTestModuleID(int objectID)
+{
+    return objectID == CompilableTestIDs::module || objectID == CompilableTestIDs::definedModule ||
+           objectID == CompilableTestIDs::noPresetModule || objectID == CompilableTestIDs::goldenModule ||
+           objectID == CompilableTestIDs::withoutDefinition;
+}
+
+// Read, write, clone and check for loops, as a schematic does with a module it read.
+void readModule(const juce::XmlElement& element)
+{
+    const int objectID = ZgetXMLObjectID(element);
+    auto module = zmakeTestModule(isTestModuleID(objectID) ? objectID : CompilableTestIDs::module);
+    if (module == nullptr || !module->ZloadXML(element))
+        return;
+    juce::MemoryOutputStream out;
+    module->ZsaveXML(out, true, nullptr, nullptr);
+    auto clone = zmakeTestModule(CompilableTestIDs::module);
+    if (clone != nullptr)
+        module->ZobjectClone(clone.get(), 0);
+    module->ZcheckNoFeedbackPath(module.get());
+    module->zreGenerateCurrentValueList(false, false, 0, 0);
+}
+
+// The parameter file's content as the file import reads it after its header check; the file path
+// itself (size limit, header) on a copy written to the data folder.
+void importParameterFile(const ZFuzzInput& input, const juce::XmlElement* root)
+{
+    auto module = zmakeBuiltTestModule(2, 0, 0);
+    if (module == nullptr)
+        return;
+    juce::String message;
+    if (root != nullptr)
+        module->ZimportCurrentValueFromElement(*root, message);
+    module->ZimportCurrentValueFromFile(input.zwriteFile("fuzz.dspxml"), message);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -238,6 +285,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case recordCache:
         readRecordCache(input);
         break;
+    case compilableModuleElement:
+    case moduleParameterFile:
+    {
+        zregisterCompilableTestRows();
+        // Parsed from a copy: files and resources arrive in buffers of their own, aligned, never at
+        // the odd address after the reader byte.
+        const auto copy = input.zasBlock();
+        const auto element = zparseXmlBytes(copy.getData(), copy.getSize(), "the fuzz input");
+        if (input.reader == moduleParameterFile)
+            importParameterFile(input, element.get());
+        else if (element != nullptr)
+            readModule(*element);
+        break;
+    }
     default:
         break;
     }

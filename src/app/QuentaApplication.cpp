@@ -2,6 +2,7 @@
 
 #include "app/ConsoleWindow.h"
 #include "app/Zerazav.h"
+#include "dsp/DSPObjectFactoryRows.h"
 #include "foundation/text/MessageTextLookup.h"
 #include "foundation/settings/ZLanguageChange.h"
 #include "localisation/TextTables.h"
@@ -25,6 +26,7 @@ void QuentaApplication::initialise(const juce::String&)
     });
 
     // Each library's classes join the object factory before anything reads a project.
+    zregisterDSPObjectFactoryRows();
     zregisterProjectObjectFactoryRows();
 
     // The single command-line text is not used: only the argument list reaches the window.

@@ -1,6 +1,7 @@
 #include "app/Zerazav.h"
 
 #include "definitions/ZDefinitionLibraryManager.h"
+#include "dsp/values/ZModuleParamCopyBuffer.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZEditionTables.h"
 #include "foundation/settings/ZSystemSettings.h"
@@ -55,6 +56,8 @@ Zerazav::Zerazav()
 Zerazav::~Zerazav()
 {
     zdestroyAllDialogs();
+    // Copied module parameters go before the process ends.
+    zclearModuleParamCopyBuffer();
     auto& settings = zgetSystemSettings();
     settings.zsaveSystemSettings();
     // The framework must not keep pointing at a look-and-feel that goes with the settings.

@@ -48,8 +48,9 @@ TEST(QuentaApplication, InitialiseRegistersTheLibrariesObjectRows)
 {
     TestApplication app;
     app.initialise({});
-    // One class of each registration: the container editing attributes and the project presets.
-    for (int objectID : {231001, 78100, 78101})
+    // One class of each registration: the module presets, the container editing attributes and the
+    // project presets.
+    for (int objectID : {230000, 231001, 78100, 78101})
         EXPECT_EQ(zclassifyObjectID(objectID), ZObjectIDKind::buildable) << objectID;
     std::unique_ptr<ZBaseObject> preset(ZBaseObject::ZcreateObject(78101, nullptr, {}));
     EXPECT_NE(preset, nullptr);
