@@ -4,6 +4,7 @@
 #include "definitions/audioweaver/ZAWDSPModuleDefinition.h"
 #include "dsp/ZAWModuleServices.h"
 #include "dsp/ZDSPModuleServices.h"
+#include "foundation/files/JsonParsing.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/text/ByteText.h"
 #include "model/ModelXmlWriting.h"
@@ -14,41 +15,6 @@ namespace
 {
 constexpr int firstModuleY = 10;
 constexpr int moduleStepY = 70;
-// A module list is flat and its numbers are small. Deeper nesting, or a run of digits longer than
-// a 64-bit integer holds, is refused before the framework's parser (recursive, and overflowing on
-// long integers) sees the text.
-constexpr int maxJSONDepth = 32;
-constexpr int maxJSONDigits = 18;
-
-bool fitsTheJSONReader(const juce::String& text)
-{
-    int depth = 0, digits = 0;
-    bool inString = false, escaped = false;
-    for (auto c : text)
-    {
-        if (inString)
-        {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        digits = juce::CharacterFunctions::isDigit(c) ? digits + 1 : 0;
-        if (digits > maxJSONDigits)
-            return false;
-        if (c == '"')
-            inString = true;
-        else if ((c == '[' || c == '{') && ++depth > maxJSONDepth)
-            return false;
-        else if (c == ']' || c == '}')
-            --depth;
-    }
-    return true;
-}
-
 juce::uint32 hexValue(const juce::var& value)
 {
     return static_cast<juce::uint32>(value.toString().trim().getHexValue64() & 0xFFFFFFFFu);
@@ -99,7 +65,7 @@ bool ZVendralSchematicContainer::ZloadAWModulesFromJSON(const void* bytes, size_
         return false;
     const juce::String text = zbytesToText(bytes, length);
     juce::var parsed;
-    if (!fitsTheJSONReader(text) || juce::JSON::parse(text, parsed).failed())
+    if (zparseJsonText(text, parsed, "ZVendralSchematicContainer::ZloadAWModulesFromJSON").failed())
         return false;
     const auto* elements = parsed.getArray();
     if (elements == nullptr)

@@ -99,8 +99,10 @@ TEST_F(WithCatalogues, AudioWeaverModulesFromAFoundDevicesList)
          "[{\"mod_name\":\"a\",\"classID\":\"0xBEEF0809\",\"x\":"
          "5555555555555555555555}]",
          false, 0},
-        {"nesting deeper than a module list is refused",
-         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]", false, 0},
+        {"nesting deeper than the JSON reader takes is refused",
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+         "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+         false, 0},
         {"an object is accepted and adds nothing", "{\"mod_name\":\"x\"}", true, 0},
         {"elements without both keys are skipped", "[{\"mod_name\":\"a\"},{\"classID\":\"0xBEEF0809\"}]", true, 0},
         {"three modules",

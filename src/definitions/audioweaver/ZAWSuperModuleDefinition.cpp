@@ -2,6 +2,7 @@
 
 #include "definitions/core/ZObjectDefinitionLibrary.h"
 #include "definitions/audioweaver/AudioWeaverText.h"
+#include "foundation/files/JsonParsing.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZSystemSettings.h"
 
@@ -100,7 +101,8 @@ bool ZAWSuperModuleDefinition::ZloadSuperModuleControlList()
     }
 
     juce::var list;
-    const auto parsed = juce::JSON::parse(zunquoteControlListText(readControlListText(file)), list);
+    const auto parsed = zparseJsonText(zunquoteControlListText(readControlListText(file)), list,
+                                       "ZAWSuperModuleDefinition::ZloadSuperModuleControlList");
     if (parsed.failed())
     {
         zwriteSystemLog(ZLOG_ERROR,

@@ -1,5 +1,6 @@
 #include "net/http/ZURLClientConnection.h"
 
+#include "foundation/files/JsonParsing.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/text/TextUtilities.h"
 #include "foundation/text/ByteText.h"
@@ -149,7 +150,7 @@ juce::String ZURLClientConnection::zperform(const QueuedRequest& request, bool b
         return {};
     const juce::String text = zbytesToText(body.getData(), body.getDataSize());
     juce::var parsed;
-    if (text.isNotEmpty() && juce::JSON::parse(zunquoteString(text), parsed).wasOk())
+    if (text.isNotEmpty() && zparseJsonText(zunquoteString(text), parsed, "ZURLClientConnection::zperform").wasOk())
     {
         jsonOk = true;
         const juce::ScopedLock hold(jsonLock);
