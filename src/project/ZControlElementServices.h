@@ -4,6 +4,7 @@
 
 #include <map>
 
+class ZDSPParameterID;
 class ZPanelImageList;
 
 // What a container asks of a control element among its children; the control elements of the
@@ -21,4 +22,8 @@ public:
     virtual bool ZgetBoundProtocolObjectID(juce::uint32& objectID) const = 0;
     // Gives each of the element's images not yet named a file name from the list; false on failure.
     virtual bool ZnamePanelImages(ZPanelImageList& images) = 0;
+    // The first of the element's bound parameter addresses; null when none is bound.
+    virtual ZDSPParameterID* ZgetFirstBoundParameter() const = 0;
+    // Asks the device for the bound parameter's value.
+    virtual void ZreadProxyDSPValueFromNetwork() = 0;
 };

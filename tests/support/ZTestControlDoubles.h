@@ -4,6 +4,7 @@
 // library), as the containers see them. Header only: only the binaries that link the containers
 // include it.
 #include "model/ZNamedComponent.h"
+#include "project/PanelPageRules.h"
 #include "project/ZControlElementServices.h"
 #include "project/ZNamedContainer.h"
 #include "project/ZPanelImageList.h"
@@ -32,8 +33,13 @@ public:
         return imageFileName.isNotEmpty();
     }
 
+    ZDSPParameterID* ZgetFirstBoundParameter() const override { return firstParameter; }
+    void ZreadProxyDSPValueFromNetwork() override { ++reads; }
+
     int controlKind = 0;
     int deviceID = 0;
+    ZDSPParameterID* firstParameter = nullptr; // not owned
+    int reads = 0;
     int driverID = 0;
     juce::uint32 protocolObjectID = 0;
     juce::MemoryBlock image;
@@ -56,7 +62,24 @@ public:
         return backgroundFileName.isNotEmpty();
     }
 
+    void ZsetCANBusID(juce::uint8 id) override
+    {
+        busID = id;
+        ZsetName(zapplyCANBusIDNameSuffix(ZgetName(), id));
+    }
+    void ZsetResourceName(const juce::String& resourceName) override { resource = resourceName; }
+    void ZsetWebPageType(int type, int kindCode) override
+    {
+        pageType = type;
+        containerKindCode = kindCode;
+    }
+    // Reads a page from a "built-in panel": any name but "missing" has one.
+    bool ZloadContainerXMLFromResource(const juce::String& name) override { return name != "missing"; }
+
     int busID = -1; // -1: not a CAN panel
+    juce::String resource;
+    int pageType = -1;
+    int containerKindCode = 0;
     juce::MemoryBlock background;
     juce::String backgroundFileName;
 };
