@@ -20,8 +20,10 @@ void zregisterProjectDeviceTestRows()
                              {"ZTestSystemComponent", zcreateObjectWithoutSource<ZTestSystemComponent>, zNoObjectID});
         zaddObjectFactoryRow({{controlElement, controlElement}},
                              {"ZTestControlElement", zcreateObjectWithoutSource<ZTestControlElement>, zNoObjectID});
-        zaddObjectFactoryRow({{webPage, webPage}, {canPage, canPage}},
+        zaddObjectFactoryRow({{webPage, webPage}},
                              {"ZTestPanelPage", zcreateObjectWithoutSource<ZTestPanelPage>, zNoObjectID});
+        zaddObjectFactoryRow({{canPage, canPage}},
+                             {"ZTestCANPanelPage", zcreateObjectWithoutSource<ZTestCANPanelPage>, zNoObjectID});
         zaddObjectFactoryRow({{220000, 220000}, {220013, 220015}, {220017, 220017}, {220019, 220019}},
                              {"ZTestEditor", zcreateObjectFromSource<ZTestEditor>, zNoObjectID});
         return true;

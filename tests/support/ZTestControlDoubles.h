@@ -9,6 +9,7 @@
 #include "project/ZNamedContainer.h"
 #include "project/ZPanelImageList.h"
 #include "project/ZPanelPageServices.h"
+#include "ui/can/ZCANBusPanel.h"
 
 class ZTestControlElement : public ZNamedComponent, public ZControlElementServices
 {
@@ -82,6 +83,16 @@ public:
     int containerKindCode = 0;
     juce::MemoryBlock background;
     juce::String backgroundFileName;
+};
+
+// A CAN panel page as the CAN panel dialog reads it.
+class ZTestCANPanelPage : public ZTestPanelPage, public ZCANBusPanel
+{
+public:
+    juce::String ZgetName() const override { return ZTestPanelPage::ZgetName(); }
+    juce::String ZgetBusLabel() const override { return " (ID:" + juce::String(busID) + ")"; }
+    juce::String ZgetLayoutResourceName() const override { return resource; }
+    juce::uint8 ZgetBusID() const override { return static_cast<juce::uint8>(busID); }
 };
 
 // Names images "PanelImage_<n>.img" as the project's list does; refuses once full.
