@@ -34,6 +34,9 @@ public:
     {
         if (display != nullptr)
         {
+            // Windows come and go while they are watched: an error about one already gone arrives
+            // later than the call that caused it, so none of them may end the benchmark.
+            XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
             XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
             XFlush(display);
         }
@@ -100,8 +103,6 @@ public:
 private:
     bool hasTitle(Window window, const char* title)
     {
-        // A window may already be gone again; its errors must not end the benchmark.
-        auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         // The framework writes the name as UTF8_STRING, which XFetchName does not answer; the
         // titles here are plain ASCII, so the bytes compare as they stand.
         XTextProperty name{};
@@ -110,7 +111,6 @@ private:
         if (name.value != nullptr)
             XFree(name.value);
         XSync(display, False);
-        XSetErrorHandler(previous);
         return same;
     }
 

@@ -5,6 +5,7 @@
 #include "foundation/text/MessageTextLookup.h"
 #include "foundation/settings/ZLanguageChange.h"
 #include "localisation/TextTables.h"
+#include "project/ProjectObjectFactoryRows.h"
 
 QuentaApplication::QuentaApplication() = default;
 
@@ -22,6 +23,9 @@ void QuentaApplication::initialise(const juce::String&)
         zsetMessageLanguage(language);
         zsetTooltipLanguage(language);
     });
+
+    // Each library's classes join the object factory before anything reads a project.
+    zregisterProjectObjectFactoryRows();
 
     // The single command-line text is not used: only the argument list reaches the window.
     mainWindow.reset();

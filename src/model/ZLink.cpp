@@ -10,6 +10,8 @@
 #include "model/ZDXFDrawingListener.h"
 #include "model/ZIO.h"
 
+#include <array>
+
 namespace
 {
 constexpr int sourceLabelProperty = 35;
@@ -17,9 +19,20 @@ constexpr int destinationLabelProperty = 36;
 constexpr int bothLabelsProperty = 37;
 constexpr int tagNameProperty = 199;
 
-juce::String routeAttributeName(int i, const char* axis)
+// "P0X", "P0Y", "P1X", ...: made once, since every wire read and written asks for all of them.
+const juce::String& routeAttributeName(int i, char axis)
 {
-    return ZModelXml::ROUTE_POINT_PREFIX + juce::String(i) + axis;
+    static const auto names = []
+    {
+        std::array<juce::String, 2 * ZLink::maximumRoutePoints> made;
+        for (int point = 0; point < ZLink::maximumRoutePoints; ++point)
+        {
+            made[size_t(2 * point)] = ZModelXml::ROUTE_POINT_PREFIX + juce::String(point) + "X";
+            made[size_t(2 * point + 1)] = ZModelXml::ROUTE_POINT_PREFIX + juce::String(point) + "Y";
+        }
+        return made;
+    }();
+    return names[size_t(2 * i + (axis == 'Y' ? 1 : 0))];
 }
 
 int routePointCountOf(int routeType)
@@ -112,8 +125,8 @@ bool ZLink::ZloadXMLAttribute(const juce::XmlElement& element)
     ZsetRouteType(element.getIntAttribute(ZModelXml::T.name, 0));
     for (int i = 0; i < maximumRoutePoints; ++i)
     {
-        routeX[i] = element.getIntAttribute(routeAttributeName(i, "X"), 0);
-        routeY[i] = element.getIntAttribute(routeAttributeName(i, "Y"), 0);
+        routeX[i] = element.getIntAttribute(routeAttributeName(i, 'X'), 0);
+        routeY[i] = element.getIntAttribute(routeAttributeName(i, 'Y'), 0);
         if (routeX[i] != 0 || routeY[i] != 0)
             hasRoutePoints = true;
     }
@@ -150,10 +163,10 @@ bool ZLink::ZsaveXMLAttribute(juce::OutputStream& stream, void* context1, void* 
     for (int i = 0; i < maximumRoutePoints; ++i)
     {
         if (routeX[i] != 0 &&
-            !zwriteXMLText(stream, " " + routeAttributeName(i, "X") + "=\"" + juce::String(routeX[i]) + "\""))
+            !zwriteXMLText(stream, " " + routeAttributeName(i, 'X') + "=\"" + juce::String(routeX[i]) + "\""))
             return false;
         if (routeY[i] != 0 &&
-            !zwriteXMLText(stream, " " + routeAttributeName(i, "Y") + "=\"" + juce::String(routeY[i]) + "\""))
+            !zwriteXMLText(stream, " " + routeAttributeName(i, 'Y') + "=\"" + juce::String(routeY[i]) + "\""))
             return false;
     }
     return true;

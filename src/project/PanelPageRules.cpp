@@ -49,7 +49,7 @@ void ZreadPeriodicControls(ZBaseContainer& panel)
         auto* element = dynamic_cast<ZControlElementServices*>(child);
         if (element == nullptr)
             continue;
-        auto* parameter = element->ZgetFirstBoundParameter();
+        auto* parameter = element->ZgetBoundParameter(0);
         bool periodic = false;
         if (element->ZgetControlKind() == 2)
             if (auto* thirdParty = dynamic_cast<ZDSP3rdPartyParameterID*>(parameter))

@@ -1,5 +1,7 @@
 #include "project/ZBaseContainer.h"
 
+#include "addressing/equipment/ZDSPGenericParameterID.h"
+#include "addressing/parameters/ZDSPKorvelParameterID.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "model/ZConnectivityComponent.h"
@@ -560,6 +562,38 @@ void ZBaseContainer::ZremapControlGenericDrivers(const std::map<int, int>& drive
     for (auto* child : children)
         if (auto* element = dynamic_cast<ZControlElementServices*>(child))
             element->ZremapGenericDriver(drivers);
+}
+
+void ZBaseContainer::ZbindGenericControls(int driverID)
+{
+    for (auto* child : children)
+        if (auto* element = dynamic_cast<ZControlElementServices*>(child))
+            if (auto* generic = dynamic_cast<ZDSPGenericParameterID*>(element->ZgetBoundParameter(0)))
+            {
+                element->ZsetControlKind(4);
+                bool changed = false;
+                generic->ZsetProtocol(driverID, changed);
+            }
+}
+
+void ZBaseContainer::ZremapControlParameterDevice(juce::uint16 deviceID, juce::uint32 physicalIDLow,
+                                                  juce::uint32 physicalIDHigh)
+{
+    const auto physicalID = static_cast<juce::int64>((static_cast<juce::uint64>(physicalIDHigh) << 32) | physicalIDLow);
+    for (auto* child : children)
+    {
+        auto* element = dynamic_cast<ZControlElementServices*>(child);
+        if (element == nullptr || element->ZgetControlKind() != 1)
+            continue;
+        for (int i = 0; i < element->ZgetNumBoundParameters(); ++i)
+            if (auto* address = dynamic_cast<ZDSPKorvelParameterID*>(element->ZgetBoundParameter(i));
+                address != nullptr && (address->ZgetDSPType() == ZDSPKorvelParameterID::mainFamily ||
+                                       address->ZgetDSPType() == ZDSPKorvelParameterID::thirdFamily))
+            {
+                address->ZsetDeviceID(deviceID);
+                address->ZsetPhysicalDeviceID(physicalID);
+            }
+    }
 }
 
 void ZBaseContainer::ZcollectControlObjectIDs(bool protocolKind, juce::Array<juce::uint32>& objectIDs)

@@ -96,6 +96,11 @@ public:
     bool ZcollectPanelImages(ZPanelImageList& images);
     void ZcollectControlDeviceIDs(juce::Array<int>& deviceIDs);
     void ZremapControlGenericDrivers(const std::map<int, int>& drivers);
+    // Elements whose first bound parameter is a generic-protocol address take control kind 4 and
+    // that address takes the driver id.
+    void ZbindGenericControls(int driverID);
+    // Elements of control kind 1: their main- and third-family parameter addresses move to the device.
+    void ZremapControlParameterDevice(juce::uint16 deviceID, juce::uint32 physicalIDLow, juce::uint32 physicalIDHigh);
     // Elements of control kind 4 (protocolKind) or 3 (otherwise) with a bound protocol object.
     void ZcollectControlObjectIDs(bool protocolKind, juce::Array<juce::uint32>& objectIDs);
 

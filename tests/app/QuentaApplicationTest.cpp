@@ -1,6 +1,7 @@
 #include "app/ConsoleWindow.h"
 #include "app/QuentaApplication.h"
 #include "app/Zerazav.h"
+#include "model/ZObjectFactory.h"
 #include "support/ZMessageLoop.h"
 #include "support/ZTempFolder.h"
 
@@ -41,6 +42,18 @@ TEST(QuentaApplication, InitialiseMakesTheWindowFromTheArgumentList)
     EXPECT_EQ(app.zgetMainWindow()->zgetTopLevelComponent()->commandLineProjectPath, project.getFullPathName());
     app.shutdown();
     EXPECT_EQ(app.zgetMainWindow(), nullptr);
+}
+
+TEST(QuentaApplication, InitialiseRegistersTheLibrariesObjectRows)
+{
+    TestApplication app;
+    app.initialise({});
+    // One class of each registration: the container editing attributes and the project presets.
+    for (int objectID : {231001, 78100, 78101})
+        EXPECT_EQ(zclassifyObjectID(objectID), ZObjectIDKind::buildable) << objectID;
+    std::unique_ptr<ZBaseObject> preset(ZBaseObject::ZcreateObject(78101, nullptr, {}));
+    EXPECT_NE(preset, nullptr);
+    app.shutdown();
 }
 
 TEST(QuentaApplication, QuitTakesTwoSteps)

@@ -319,38 +319,58 @@ TEST(CANController, PanelDialogAgainstTheContainer)
 
 TEST(PeriodicReads, OnlyMarkedThirdPartyAndGenericElementsAreRead)
 {
-    ZDSP3rdPartyParameterID periodicThirdParty, quietThirdParty;
-    bool changed = false;
-    periodicThirdParty.ZsetPeriodicRead(true, changed);
-    quietThirdParty.ZsetPeriodicRead(false, changed);
-    ZDSPGenericParameterID periodicGeneric, quietGeneric;
-    periodicGeneric.ZsetPeriodicRead(true);
-    quietGeneric.ZsetPeriodicRead(false);
-    ZDSPKorvelParameterID dspParameter;
-
+    enum Bound
+    {
+        none,
+        thirdParty,
+        generic,
+        dsp
+    };
     struct Case
     {
         const char* what;
         int kind;
-        ZDSPParameterID* parameter;
+        Bound bound;
+        bool periodic;
         int reads;
     };
-    const Case cases[] = {{"kind 2, third-party, periodic", 2, &periodicThirdParty, 1},
-                          {"kind 2, third-party, not periodic", 2, &quietThirdParty, 0},
-                          {"kind 2, generic, periodic", 2, &periodicGeneric, 0},
-                          {"kind 3, generic, periodic", 3, &periodicGeneric, 1},
-                          {"kind 3, generic, not periodic", 3, &quietGeneric, 0},
-                          {"kind 3, third-party, periodic", 3, &periodicThirdParty, 0},
-                          {"kind 1, DSP parameter", 1, &dspParameter, 0},
-                          {"kind 4, generic, periodic", 4, &periodicGeneric, 0},
-                          {"kind 2, nothing bound", 2, nullptr, 0}};
+    const Case cases[] = {{"kind 2, third-party, periodic", 2, thirdParty, true, 1},
+                          {"kind 2, third-party, not periodic", 2, thirdParty, false, 0},
+                          {"kind 2, generic, periodic", 2, generic, true, 0},
+                          {"kind 3, generic, periodic", 3, generic, true, 1},
+                          {"kind 3, generic, not periodic", 3, generic, false, 0},
+                          {"kind 3, third-party, periodic", 3, thirdParty, true, 0},
+                          {"kind 1, DSP parameter", 1, dsp, false, 0},
+                          {"kind 4, generic, periodic", 4, generic, true, 0},
+                          {"kind 2, nothing bound", 2, none, false, 0}};
     ZTestPanelPage panel;
     std::vector<ZTestControlElement*> elements;
     for (const auto& testCase : cases)
     {
         auto* element = new ZTestControlElement();
         element->controlKind = testCase.kind;
-        element->firstParameter = testCase.parameter;
+        if (testCase.bound == thirdParty)
+        {
+            auto parameter = std::make_unique<ZDSP3rdPartyParameterID>();
+            bool changed = false;
+            parameter->ZsetPeriodicRead(testCase.periodic, changed);
+            element->parameters.push_back(std::move(parameter));
+        }
+        else if (testCase.bound == generic)
+        {
+            auto parameter = std::make_unique<ZDSPGenericParameterID>();
+            parameter->ZsetPeriodicRead(testCase.periodic);
+            element->parameters.push_back(std::move(parameter));
+        }
+        else if (testCase.bound == dsp)
+        {
+            element->parameters.push_back(std::make_unique<ZDSPKorvelParameterID>());
+        }
+        // A second binding never decides.
+        auto second = std::make_unique<ZDSPGenericParameterID>();
+        second->ZsetPeriodicRead(true);
+        if (testCase.bound != none)
+            element->parameters.push_back(std::move(second));
         panel.ZaddChild(element);
         elements.push_back(element);
     }

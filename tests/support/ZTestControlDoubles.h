@@ -3,6 +3,7 @@
 // Stand-ins for the control elements and panel pages of the panels (which come with a later
 // library), as the containers see them. Header only: only the binaries that link the containers
 // include it.
+#include "addressing/parameters/ZDSPParameterID.h"
 #include "model/ZNamedComponent.h"
 #include "project/PanelPageRules.h"
 #include "project/ZControlElementServices.h"
@@ -11,10 +12,19 @@
 #include "project/ZPanelPageServices.h"
 #include "ui/can/ZCANBusPanel.h"
 
+#include <memory>
+#include <vector>
+
 class ZTestControlElement : public ZNamedComponent, public ZControlElementServices
 {
 public:
     int ZgetControlKind() const override { return controlKind; }
+    void ZsetControlKind(int kind) override { controlKind = kind; }
+    int ZgetNumBoundParameters() const override { return static_cast<int>(parameters.size()); }
+    ZDSPParameterID* ZgetBoundParameter(int index) const override
+    {
+        return index >= 0 && index < ZgetNumBoundParameters() ? parameters[static_cast<size_t>(index)].get() : nullptr;
+    }
     void ZcollectDeviceIDs(juce::Array<int>& deviceIDs) override { deviceIDs.addIfNotAlreadyThere(deviceID); }
     void ZremapGenericDriver(const std::map<int, int>& drivers) override
     {
@@ -34,17 +44,16 @@ public:
         return imageFileName.isNotEmpty();
     }
 
-    ZDSPParameterID* ZgetFirstBoundParameter() const override { return firstParameter; }
     void ZreadProxyDSPValueFromNetwork() override { ++reads; }
 
     int controlKind = 0;
     int deviceID = 0;
-    ZDSPParameterID* firstParameter = nullptr; // not owned
     int reads = 0;
     int driverID = 0;
     juce::uint32 protocolObjectID = 0;
     juce::MemoryBlock image;
     juce::String imageFileName;
+    std::vector<std::unique_ptr<ZDSPParameterID>> parameters;
 };
 
 class ZTestPanelPage : public ZNamedContainer, public ZPanelPageServices

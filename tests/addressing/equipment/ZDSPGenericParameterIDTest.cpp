@@ -189,6 +189,24 @@ TEST(ZDSPGenericParameterID, RangeSetters)
     EXPECT_TRUE(changed);
 }
 
+TEST(ZDSPGenericParameterID, DriverIDIsTheProtocolAttribute)
+{
+    auto id = loadGeneric(R"(<GENERIC_CONTROL PROTOCOL="2000001"/>)");
+    id->ZaddUInt8Value(7);
+    const juce::int64 key = id->ZcomputeParameterKey();
+    bool changed = false;
+    EXPECT_TRUE(id->ZsetProtocol(4000007, changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(id->ZgetProtocol(), 4000007);
+    EXPECT_TRUE(savedText(*id).contains(" PROTOCOL=\"4000007\""));
+    // Binding a control to another driver keeps the parameter's key.
+    EXPECT_EQ(id->ZgetParameterKey(), key);
+    EXPECT_EQ(id->ZcomputeParameterKey(), key);
+    changed = false;
+    EXPECT_TRUE(id->ZsetProtocol(4000007, changed));
+    EXPECT_FALSE(changed);
+}
+
 TEST(ZDSPGenericParameterID, ConversionsWithoutTable)
 {
     ZDSPGenericParameterID id;

@@ -208,6 +208,11 @@ TEST(ZTCPServer, IdleConnectionIsRetiredByTheTick)
     ASSERT_TRUE(zwaitFor([&] { return running.listener.zcreated() == 1; }));
     // The test drives the ticks itself (the accept loop registered before it accepted).
     ZNetworkTimerManager::ZgetInstance()->ZremoveListener(running.server.get());
+    // Ticks count idle time only once the processor's thread has begun (a slow start, as under the
+    // sanitizers, would otherwise swallow them).
+    ZTCPProcessor* processor = running.listener.zlastProcessor();
+    ASSERT_NE(processor, nullptr);
+    ASSERT_TRUE(zwaitFor([&] { return !processor->ZisStopped(); }));
     running.server->timerCallback();
     running.server->timerCallback();
     EXPECT_EQ(running.listener.zremoved(), 0);

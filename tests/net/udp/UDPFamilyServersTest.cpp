@@ -1,4 +1,5 @@
 #include "NetTestSupport.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "net/listeners/ZLuaNetworkListener.h"
 #include "net/listeners/ZMessageFilterListener.h"
 #include "net/listeners/ZServerListener.h"
@@ -110,6 +111,60 @@ TEST(ZUDPQuentaServer, TwoFramesInOneDatagramStrayBytesAndAFrameWithoutCR)
     EXPECT_EQ(sorted(listener.zmessages()), sorted({"\x1b"
                                                     "DISC\r",
                                                     "\x1bHB\r", "\x1bLAST\r"}));
+}
+
+// The main family's framing writes no log line of its own, not even at the DEBUG threshold: stray
+// bytes and broken frames go silently; what it takes shows in the message trace, secrets masked.
+TEST(ZUDPQuentaServer, DropsSilentlyAtTheDebugThresholdAndTracesWhatItTakes)
+{
+    bool ok = false;
+    const int port = zfindClosedPort();
+    ZUDPQuentaServer server(ok, port);
+    ASSERT_TRUE(ok);
+    RecordingListener listener;
+    juce::TemporaryFile trace(".txt");
+    ZLogCapture log(ZLOG_DEBUG);
+    zwriteSystemLog(ZLOG_DEBUG, "Test: log open at DEBUG");
+    {
+        // Stopped after the server, also when an assertion leaves early.
+        struct TraceOn
+        {
+            explicit TraceOn(const juce::File& file) { zstartMessageTrace(file.getFullPathName()); }
+            ~TraceOn() { zstopMessageTrace(); }
+        } traceOn(trace.getFile());
+        Running running(server, listener);
+        sendDatagrams(port, {"ab\x1b"
+                             "DISC\r",                                                  // bytes before the ESC
+                             "\x1bNOCR",                                                // no CR
+                             "\x1b" + std::string(ZUDPQuentaServer::readSize - 1, 'x'), // a full buffer, no CR
+                             "no start at all\r",                                       // no ESC
+                             "\x1bSet /Sys/Password:secret\r"});
+        // One server thread reads the datagrams in order: once the last frame is delivered, every
+        // earlier datagram has been cut.
+        ASSERT_TRUE(zwaitFor([&] { return listener.zmessages().size() == 2; }));
+    }
+
+    EXPECT_EQ(sorted(listener.zmessages()), sorted({"\x1b"
+                                                    "DISC\r",
+                                                    "\x1bSet /Sys/Password:secret\r"}));
+    EXPECT_EQ(zcountLogLines(log, "Test: log open at DEBUG"), 1); // the threshold does let DEBUG lines through
+    for (const char* source : {"ZUDPQuentaServer", "ZUDPServer", "ZUDPProcessor"})
+        EXPECT_EQ(zcountLogLines(log, source), 0) << source;
+
+    juce::StringArray entries;
+    entries.addLines(trace.getFile().loadFileAsString());
+    entries.removeEmptyStrings();
+    ASSERT_EQ(entries.size(), 2);
+    const juce::String quentaName = "Quenta_UDP:" + juce::String(port).paddedLeft(' ', 6);
+    for (const auto& entry : entries)
+    {
+        EXPECT_TRUE(entry.contains("]Recv ")) << entry;
+        EXPECT_TRUE(entry.contains(quentaName)) << entry;
+    }
+    const juce::String traced = entries.joinIntoString("\n");
+    EXPECT_TRUE(traced.contains("1b 44 49 53 43 0d"));       // ESC D I S C CR
+    EXPECT_TRUE(traced.contains("3a 2a 2a 2a 2a 2a 2a 0d")); // ":******" CR
+    EXPECT_FALSE(traced.contains("73 65 63 72 65 74"));      // "secret"
 }
 
 TEST(ZUDPOstrelServer, FramesChecksAndTheMessageFilter)
