@@ -4,6 +4,8 @@
 #include "model/ModelXmlWriting.h"
 #include "project/ProjectXmlNames.h"
 
+#include <cstdlib>
+#include <limits>
 #include <ctime>
 
 namespace
@@ -16,7 +18,7 @@ bool isValidType(int type)
 std::tm localTimeOf(juce::int64 ms)
 {
     // Whole seconds, rounded down also before 1970.
-    const auto seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+    const auto seconds = static_cast<std::time_t>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
     std::tm parts{};
     localtime_r(&seconds, &parts);
     return parts;
@@ -24,12 +26,16 @@ std::tm localTimeOf(juce::int64 ms)
 
 juce::String dateText(const std::tm& parts)
 {
-    return juce::String::formatted("%04d-%02d-%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    return juce::String::formatted("%04lld-%02d-%02d", static_cast<long long>(parts.tm_year) + 1900, parts.tm_mon + 1,
+                                   parts.tm_mday);
 }
 
 juce::int64 readInt64(const juce::XmlElement& element, const ZXmlAttribute& attribute)
 {
-    return element.hasAttribute(attribute.name) ? element.getStringAttribute(attribute.name).getLargeIntValue() : 0;
+    // Out-of-range texts saturate instead of wrapping.
+    return element.hasAttribute(attribute.name)
+               ? static_cast<juce::int64>(std::strtoll(element.getStringAttribute(attribute.name).toRawUTF8(), nullptr, 10))
+               : 0;
 }
 } // namespace
 
@@ -118,7 +124,7 @@ bool ZProjectScheduleComponent::ZsetType(int newType)
         return false;
     }
     if (type == 0 && newType != type)
-        endDate = dateTime + dayMs;
+        endDate = dateTime > std::numeric_limits<juce::int64>::max() - dayMs ? dateTime : dateTime + dayMs;
     type = newType;
     ZmarkChanged(true);
     return true;
