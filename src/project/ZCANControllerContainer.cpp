@@ -3,6 +3,7 @@
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "project/ProjectXmlNames.h"
+#include "project/SubContainerSupport.h"
 #include "project/ZPanelPageServices.h"
 
 #include <memory>
@@ -11,8 +12,7 @@ namespace
 {
 bool isCANPage(const ZBaseObject* object)
 {
-    return object != nullptr && object->ZgetObjectID() == ZCANControllerContainer::canPageObjectID &&
-           dynamic_cast<const ZPanelPageServices*>(object) != nullptr;
+    return zisPanelPageOf(object, ZCANControllerContainer::canPageObjectID);
 }
 } // namespace
 
@@ -30,22 +30,14 @@ bool ZCANControllerContainer::ZcreateObjectEditor(ZBaseObject* parentObject, int
                                                   juce::Array<ZBaseObject*>& editors)
 {
     panelType = 1;
-    int index = 0;
-    while (auto* child = ZgetNextChild(index))
-        if (isCANPage(child))
-            if (auto* editor = ZBaseObject::ZcreateObject(pageEditorID, parentObject, ZObjectSource(child)))
-                editors.add(editor);
+    zaddPageEditors(*this, canPageObjectID, pageEditorID, parentObject, editors);
     return true;
 }
 
 ZBaseObject* ZCANControllerContainer::ZcreateObjectEditorForChild(ZBaseObject* parentObject, ZBaseObject* child)
 {
-    int index = 0;
-    while (auto* own = ZgetNextChild(index))
-        if (own == child && isCANPage(child))
-            return ZBaseObject::ZcreateObject(pageEditorID, parentObject, ZObjectSource(child));
-    zwriteSystemLog(ZLOG_ERROR, "ZCANControllerContainer->ZcreateObjectEditorForChild: Child not found!");
-    return nullptr;
+    return zcreatePageEditorForChild(*this, canPageObjectID, pageEditorID, parentObject, child,
+                                     "ZCANControllerContainer->ZcreateObjectEditorForChild: Child not found!");
 }
 
 ZBaseObject* ZCANControllerContainer::ZcreateDefaultChild()
@@ -91,7 +83,5 @@ int ZCANControllerContainer::ZgetFreeBusID() const
 bool ZCANControllerContainer::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
                                        void* context2)
 {
-    return zwriteXMLText(stream, juce::String("\n<") + ZProjectXml::CAN_CONTROLLER) &&
-           ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
-           zwriteXMLText(stream, juce::String("\n</") + ZProjectXml::CAN_CONTROLLER + ">");
+    return zsaveTaggedElement(*this, ZProjectXml::CAN_CONTROLLER, stream, withDependents, context1, context2);
 }

@@ -9,6 +9,7 @@
 #include "model/ModelXmlWriting.h"
 #include "project/DataFolderFileWriting.h"
 #include "project/ProjectXmlNames.h"
+#include "project/SubContainerSupport.h"
 
 namespace
 {
@@ -30,12 +31,8 @@ ZControlSchematicContainer::ZControlSchematicContainer()
 bool ZControlSchematicContainer::ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType,
                                                      juce::Array<ZBaseObject*>& editors)
 {
-    auto* editor = ZBaseObject::ZcreateObject(editorID, parentObject, ZObjectSource(this));
-    if (editor == nullptr)
-        return false;
-    editors.add(editor);
     panelType = 4;
-    return true;
+    return zaddEditorOn(editorID, parentObject, this, editors);
 }
 
 void ZControlSchematicContainer::ZaddChild(ZBaseObject* child)
@@ -74,9 +71,7 @@ bool ZControlSchematicContainer::ZsaveXMLAttribute(juce::OutputStream& stream, v
 bool ZControlSchematicContainer::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
                                           void* context2)
 {
-    return zwriteXMLText(stream, juce::String("\n<") + ZProjectXml::CTL_SCHEMATIC) &&
-           ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
-           zwriteXMLText(stream, juce::String("\n</") + ZProjectXml::CTL_SCHEMATIC + ">");
+    return zsaveTaggedElement(*this, ZProjectXml::CTL_SCHEMATIC, stream, withDependents, context1, context2);
 }
 
 bool ZControlSchematicContainer::ZsaveControlSchematicXML(const juce::File& target, juce::String& digest)

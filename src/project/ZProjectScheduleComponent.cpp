@@ -3,6 +3,7 @@
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "project/ProjectXmlNames.h"
+#include "project/SubContainerSupport.h"
 
 #include <cstdlib>
 #include <limits>
@@ -87,9 +88,7 @@ bool ZProjectScheduleComponent::ZloadXMLAttribute(const juce::XmlElement& elemen
 bool ZProjectScheduleComponent::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
                                          void* context2)
 {
-    return zwriteXMLText(stream, juce::String("\n<") + ZProjectXml::scheduleChildTag) &&
-           ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
-           zwriteXMLText(stream, juce::String("\n</") + ZProjectXml::scheduleChildTag + ">");
+    return zsaveTaggedElement(*this, ZProjectXml::scheduleChildTag, stream, withDependents, context1, context2);
 }
 
 bool ZProjectScheduleComponent::ZsaveXMLAttribute(juce::OutputStream& stream, void* context1, void* context2)

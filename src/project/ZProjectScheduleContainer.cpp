@@ -6,6 +6,7 @@
 #include "model/ModelXmlWriting.h"
 #include "project/DataFolderFileWriting.h"
 #include "project/ProjectXmlNames.h"
+#include "project/SubContainerSupport.h"
 #include "project/SiteListOperations.h"
 #include "project/ZProjectScheduleComponent.h"
 
@@ -38,19 +39,13 @@ bool ZProjectScheduleContainer::ZcreateObjectEditor(ZBaseObject* parentObject, i
                                                     juce::Array<ZBaseObject*>& editors)
 {
     panelType = 3;
-    auto* editor = ZBaseObject::ZcreateObject(schedulerEditorID, parentObject, ZObjectSource(this));
-    if (editor == nullptr)
-        return false;
-    editors.add(editor);
-    return true;
+    return zaddEditorOn(schedulerEditorID, parentObject, this, editors);
 }
 
 bool ZProjectScheduleContainer::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
                                          void* context2)
 {
-    return zwriteXMLText(stream, juce::String("\n<") + ZProjectXml::SCHEDULER) &&
-           ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
-           zwriteXMLText(stream, juce::String("\n</") + ZProjectXml::SCHEDULER + ">");
+    return zsaveTaggedElement(*this, ZProjectXml::SCHEDULER, stream, withDependents, context1, context2);
 }
 
 bool ZProjectScheduleContainer::ZwriteSchedulerFile(juce::OutputStream& stream) const

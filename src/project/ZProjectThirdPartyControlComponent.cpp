@@ -3,6 +3,7 @@
 #include "foundation/files/XmlFileHeader.h"
 #include "model/ModelXmlWriting.h"
 #include "project/ProjectXmlNames.h"
+#include "project/SubContainerSupport.h"
 
 namespace
 {
@@ -38,9 +39,7 @@ bool ZProjectThirdPartyControlComponent::ZloadXMLAttribute(const juce::XmlElemen
 bool ZProjectThirdPartyControlComponent::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
                                                   void* context2)
 {
-    return zwriteXMLText(stream, juce::String("\n<") + ZProjectXml::thirdPartyControlChildTag) &&
-           ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
-           zwriteXMLText(stream, juce::String("\n</") + ZProjectXml::thirdPartyControlChildTag + ">");
+    return zsaveTaggedElement(*this, ZProjectXml::thirdPartyControlChildTag, stream, withDependents, context1, context2);
 }
 
 bool ZProjectThirdPartyControlComponent::ZsaveXMLAttribute(juce::OutputStream& stream, void* context1, void* context2)

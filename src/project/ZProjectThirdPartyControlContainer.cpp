@@ -3,6 +3,7 @@
 #include "localisation/TextTables.h"
 #include "model/ModelXmlWriting.h"
 #include "project/ProjectXmlNames.h"
+#include "project/SubContainerSupport.h"
 #include "project/SiteListOperations.h"
 #include "project/ZProjectThirdPartyControlComponent.h"
 
@@ -29,19 +30,13 @@ bool ZProjectThirdPartyControlContainer::ZcreateObjectEditor(ZBaseObject* parent
                                                              juce::Array<ZBaseObject*>& editors)
 {
     panelType = 0;
-    auto* editor = ZBaseObject::ZcreateObject(editorID, parentObject, ZObjectSource(this));
-    if (editor == nullptr)
-        return false;
-    editors.add(editor);
-    return true;
+    return zaddEditorOn(editorID, parentObject, this, editors);
 }
 
 bool ZProjectThirdPartyControlContainer::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
                                                   void* context2)
 {
-    return zwriteXMLText(stream, juce::String("\n<") + ZProjectXml::THIRD_PARTY_CONTROL) &&
-           ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
-           zwriteXMLText(stream, juce::String("\n</") + ZProjectXml::THIRD_PARTY_CONTROL + ">");
+    return zsaveTaggedElement(*this, ZProjectXml::THIRD_PARTY_CONTROL, stream, withDependents, context1, context2);
 }
 
 void ZProjectThirdPartyControlContainer::ZgetSortedControls(juce::Array<ZProjectThirdPartyControlComponent*>& list,

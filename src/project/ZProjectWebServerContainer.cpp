@@ -3,6 +3,7 @@
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
 #include "project/ProjectXmlNames.h"
+#include "project/SubContainerSupport.h"
 #include "project/ZPanelPageServices.h"
 
 namespace
@@ -15,8 +16,7 @@ int kindCodeFor(int pageType)
 
 bool isWebPage(const ZBaseObject* object)
 {
-    return object != nullptr && object->ZgetObjectID() == ZProjectWebServerContainer::webPageObjectID &&
-           dynamic_cast<const ZPanelPageServices*>(object) != nullptr;
+    return zisPanelPageOf(object, ZProjectWebServerContainer::webPageObjectID);
 }
 } // namespace
 
@@ -34,22 +34,14 @@ bool ZProjectWebServerContainer::ZcreateObjectEditor(ZBaseObject* parentObject, 
                                                      juce::Array<ZBaseObject*>& editors)
 {
     panelType = 1;
-    int index = 0;
-    while (auto* child = ZgetNextChild(index))
-        if (isWebPage(child))
-            if (auto* editor = ZBaseObject::ZcreateObject(pageEditorID, parentObject, ZObjectSource(child)))
-                editors.add(editor);
+    zaddPageEditors(*this, webPageObjectID, pageEditorID, parentObject, editors);
     return true;
 }
 
 ZBaseObject* ZProjectWebServerContainer::ZcreateObjectEditorForChild(ZBaseObject* parentObject, ZBaseObject* child)
 {
-    int index = 0;
-    while (auto* own = ZgetNextChild(index))
-        if (own == child && isWebPage(child))
-            return ZBaseObject::ZcreateObject(pageEditorID, parentObject, ZObjectSource(child));
-    zwriteSystemLog(ZLOG_ERROR, "ZProjectWebServerContainer->ZcreateObjectEditorForChild: Child not found!");
-    return nullptr;
+    return zcreatePageEditorForChild(*this, webPageObjectID, pageEditorID, parentObject, child,
+                                     "ZProjectWebServerContainer->ZcreateObjectEditorForChild: Child not found!");
 }
 
 ZBaseObject* ZProjectWebServerContainer::ZcreateDefaultChild()
@@ -70,7 +62,5 @@ ZBaseObject* ZProjectWebServerContainer::ZcreateDefaultChild()
 bool ZProjectWebServerContainer::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
                                           void* context2)
 {
-    return zwriteXMLText(stream, "\n<" + elementName) &&
-           ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
-           zwriteXMLText(stream, "\n</" + elementName + ">");
+    return zsaveTaggedElement(*this, elementName, stream, withDependents, context1, context2);
 }
