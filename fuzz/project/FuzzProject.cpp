@@ -1,8 +1,9 @@
 // The containers' readers: a container's children and editing attributes read through the object
 // factory and written back, the project preset list, the background image bytes a panel finds
 // in its data folder, the PROJECT element with its devices, presets, schedule and control
-// schematic, the schedule and the third-party control list with the files made from them. The concrete containers come with later libraries; the container tests'
-// stand-ins take their place, so what is fuzzed is this library's own reading and writing.
+// schematic, the schedule and the third-party control list with the files made from them. The concrete containers come
+// with later libraries; the container tests' stand-ins take their place, so what is fuzzed is this library's own
+// reading and writing.
 #include "ProjectDeviceTestSupport.h"
 #include "ProjectTestSupport.h"
 

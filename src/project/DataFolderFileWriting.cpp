@@ -10,8 +10,8 @@ constexpr int lockWaitMs = 10000;
 juce::String lockNameFor(const juce::File& target)
 {
     // Named after the file; the path's hash keeps the name free of separators.
-    return "Tarnet_" + target.getFileName().retainCharacters(
-                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-") +
+    return "Tarnet_" +
+           target.getFileName().retainCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-") +
            "_" + juce::String::toHexString(target.getFullPathName().hashCode64());
 }
 } // namespace

@@ -11,9 +11,9 @@
 enum class ZFileWriteResult
 {
     written,
-    cannotCreate,  // the temporary file could not be made (or the lock not taken)
-    writeFailed,   // the writer said false or threw
-    replaceFailed  // the target could not be replaced; it stays as it was
+    cannotCreate, // the temporary file could not be made (or the lock not taken)
+    writeFailed,  // the writer said false or threw
+    replaceFailed // the target could not be replaced; it stays as it was
 };
 
 // The data folder's file of that name.

@@ -42,8 +42,9 @@ ZBaseObject* ZCANControllerContainer::ZcreateObjectEditorForChild(ZBaseObject* p
 
 ZBaseObject* ZCANControllerContainer::ZcreateDefaultChild()
 {
-    zwriteSystemLog(ZLOG_ERROR,
-                    "ZCANControllerContainer::ZcreateDefaultChild: CAN Controller does not support create default child");
+    zwriteSystemLog(
+        ZLOG_ERROR,
+        "ZCANControllerContainer::ZcreateDefaultChild: CAN Controller does not support create default child");
     return nullptr;
 }
 
@@ -80,8 +81,7 @@ int ZCANControllerContainer::ZgetFreeBusID() const
     return noFreeBusID;
 }
 
-bool ZCANControllerContainer::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
-                                       void* context2)
+bool ZCANControllerContainer::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2)
 {
     return zsaveTaggedElement(*this, ZProjectXml::CAN_CONTROLLER, stream, withDependents, context1, context2);
 }

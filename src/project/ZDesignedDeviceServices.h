@@ -18,7 +18,7 @@ enum class ZDesignedDeviceKind
     quentaControl,    // main-family control device
     vendralDSP,       // third-family DSP device
     murel,
-    danteLua          // Dante device driven by a Lua driver
+    danteLua // Dante device driven by a Lua driver
 };
 
 // The cross-device maps handed to every device before a save and for a load, keyed by the
@@ -76,8 +76,7 @@ public:
     virtual bool ZcompileForLoad(const ZDesignedDeviceMaps& maps, ZDeviceLoadResult& result, juce::String& message,
                                  int& severity) = 0;
     // The load step: writes the device's load and hands it to the found device.
-    virtual bool ZexportGenericProtocolXML(void* context, bool fullLoad, juce::uint8 option,
-                                           juce::String& message) = 0;
+    virtual bool ZexportGenericProtocolXML(void* context, bool fullLoad, juce::uint8 option, juce::String& message) = 0;
     virtual bool ZunmuteDanteTransmitChannels(int a, int b) = 0;
     virtual bool ZrefreshFromOnlineDevice(int a, int b) = 0;
 };

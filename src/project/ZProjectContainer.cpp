@@ -2,8 +2,8 @@
 
 #include "addressing/properties/ZObjectPropertyTable.h"
 #include "definitions/core/ZObjectDefinition.h"
-#include "definitions/devices/ZQuentaDeviceDefinition.h"
 #include "definitions/devices/ZOstrelDeviceDefinition.h"
+#include "definitions/devices/ZQuentaDeviceDefinition.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/text/Hashes.h"
@@ -42,8 +42,8 @@ template <typename Container> std::unique_ptr<Container> makeSubContainer(int ob
         object.release();
         return std::unique_ptr<Container>(typed);
     }
-    zwriteSystemLog(ZLOG_ERROR, "ZProjectContainer::ZProjectContainer: Cannot create sub-container " +
-                                    juce::String(objectID));
+    zwriteSystemLog(ZLOG_ERROR,
+                    "ZProjectContainer::ZProjectContainer: Cannot create sub-container " + juce::String(objectID));
     auto made = std::make_unique<Container>();
     made->ZsetParent(parent);
     return made;
@@ -269,7 +269,8 @@ bool ZProjectContainer::ZgetObjectProperties(ZObjectPropertyTable& table, bool p
     {
         auto& row = table.ZgetProperty(powerOnPresetProperty);
         row.ZkeepCommonChoices(presets->ZgetPresetChoiceTexts(), presets->ZgetPresetChoiceValues());
-        table.ZsetProperty(powerOnPresetProperty, !(permissionA && permissionB), presets->ZgetPresetName(powerOnPreset));
+        table.ZsetProperty(powerOnPresetProperty, !(permissionA && permissionB),
+                           presets->ZgetPresetName(powerOnPreset));
     }
     return true;
 }
@@ -281,8 +282,8 @@ bool ZProjectContainer::ZsetObjectProperty(int propertyNumber, ZObjectPropertyTa
     if (propertyNumber != powerOnPresetProperty)
         return false;
     // The "Last Power Off Value" text and unknown names both give no preset.
-    const auto number = static_cast<juce::uint16>(
-        presets->ZgetPresetNumber(table.ZgetProperty(propertyNumber).ZgetValue().toString()));
+    const auto number =
+        static_cast<juce::uint16>(presets->ZgetPresetNumber(table.ZgetProperty(propertyNumber).ZgetValue().toString()));
     if (number == powerOnPreset)
         return false;
     powerOnPreset = number;
@@ -520,8 +521,8 @@ bool ZProjectContainer::ZhasOtherScheduleHost() const
                          if (const auto* component = dynamic_cast<ZComponent*>(child))
                              if (const auto* definition =
                                      dynamic_cast<const ZOstrelDeviceDefinition*>(component->ZgetDefinition()))
-                                 found = found ||
-                                         definition->ZgetCompileType() == ZOstrelDeviceDefinition::ostrelSiteManagerCompile;
+                                 found = found || definition->ZgetCompileType() ==
+                                                      ZOstrelDeviceDefinition::ostrelSiteManagerCompile;
                  });
     return found;
 }
@@ -572,7 +573,8 @@ bool ZProjectContainer::ZrefreshOnlineDevices(bool doIt, int a, int b)
 
 void ZProjectContainer::ZresolveDeviceLinks()
 {
-    forEachQuentaDSPDevice(*this, [](ZQuentaDSPDeviceServices& device, ZBaseObject*) { device.ZresolveLinkedDevices(); });
+    forEachQuentaDSPDevice(*this,
+                           [](ZQuentaDSPDeviceServices& device, ZBaseObject*) { device.ZresolveLinkedDevices(); });
 }
 
 // --- presets across devices ------------------------------------------------------------------
@@ -630,8 +632,8 @@ bool ZProjectContainer::ZcopyProjectPresetInDevices(int fromNumber, int toNumber
 bool ZProjectContainer::ZwriteProjectWebConfig(juce::OutputStream& stream)
 {
     // The name comes from the user: escaped, so a quote cannot end the attribute early.
-    juce::String text = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<KORVEL>\n<PROJECT NAME=\"" +
-                        zescapeXMLString(name) + "\">\n";
+    juce::String text =
+        "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<KORVEL>\n<PROJECT NAME=\"" + zescapeXMLString(name) + "\">\n";
     forEachChild(*this,
                  [&](ZBaseObject* child)
                  {
@@ -651,8 +653,8 @@ bool ZProjectContainer::ZgenerateProjectWebConfigFile()
 {
     const juce::File target = zgetDataFolderFile(webConfigFileName);
     const juce::File temp = zgetDataFolderFile(juce::String("temp_") + webConfigFileName);
-    const auto result = zwriteFileThroughTemp(temp, target, false,
-                                              [this](juce::OutputStream& stream) { return ZwriteProjectWebConfig(stream); });
+    const auto result = zwriteFileThroughTemp(
+        temp, target, false, [this](juce::OutputStream& stream) { return ZwriteProjectWebConfig(stream); });
     if (result == ZFileWriteResult::written)
         return true;
     zwriteSystemLog(ZLOG_ERROR, "ZProjectContainer::ZgenerateProjectWebConfigFile: Cannot create web config file!");

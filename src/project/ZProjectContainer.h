@@ -20,9 +20,7 @@ class ZThirdPartyControlEntry;
 // and beside them its presets, its schedule and its control schematic. It answers what design
 // objects deep in the tree ask of a device, gives main-family DSP devices their scheduler and
 // controller roles, and runs the project-wide walks over its devices.
-class ZProjectContainer : public ZDocumentContainer,
-                          public ZProjectPresetContainerListener,
-                          public ZProjectSheetDetails
+class ZProjectContainer : public ZDocumentContainer, public ZProjectPresetContainerListener, public ZProjectSheetDetails
 {
 public:
     static constexpr juce::uint16 noPowerOnPreset = 1000;

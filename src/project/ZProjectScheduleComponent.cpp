@@ -6,8 +6,8 @@
 #include "project/SubContainerSupport.h"
 
 #include <cstdlib>
-#include <limits>
 #include <ctime>
+#include <limits>
 
 namespace
 {
@@ -35,7 +35,8 @@ juce::int64 readInt64(const juce::XmlElement& element, const ZXmlAttribute& attr
 {
     // Out-of-range texts saturate instead of wrapping.
     return element.hasAttribute(attribute.name)
-               ? static_cast<juce::int64>(std::strtoll(element.getStringAttribute(attribute.name).toRawUTF8(), nullptr, 10))
+               ? static_cast<juce::int64>(
+                     std::strtoll(element.getStringAttribute(attribute.name).toRawUTF8(), nullptr, 10))
                : 0;
 }
 } // namespace
@@ -76,9 +77,8 @@ bool ZProjectScheduleComponent::ZloadXMLAttribute(const juce::XmlElement& elemen
     type = element.getIntAttribute(ZProjectXml::TYPE.name, 0);
     if (!isValidType(type))
     {
-        zwriteSystemLog(ZLOG_WARNING,
-                        "ZProjectScheduleComponent::ZloadXMLAttribute: Invalid schedule type " + juce::String(type) +
-                            ", taken as OneTime");
+        zwriteSystemLog(ZLOG_WARNING, "ZProjectScheduleComponent::ZloadXMLAttribute: Invalid schedule type " +
+                                          juce::String(type) + ", taken as OneTime");
         type = 0;
     }
     endDate = readInt64(element, ZProjectXml::END_DATE);
@@ -119,7 +119,8 @@ bool ZProjectScheduleComponent::ZsetType(int newType)
 {
     if (!isValidType(newType))
     {
-        zwriteSystemLog(ZLOG_ERROR, "ZProjectScheduleComponent::ZsetType: Invalid schedule type " + juce::String(newType));
+        zwriteSystemLog(ZLOG_ERROR,
+                        "ZProjectScheduleComponent::ZsetType: Invalid schedule type " + juce::String(newType));
         return false;
     }
     if (type == 0 && newType != type)
@@ -136,11 +137,11 @@ bool ZProjectScheduleComponent::ZwriteScheduleRecord(juce::OutputStream& stream)
     const std::tm start = localTimeOf(dateTime);
     const juce::String startDate = dateText(start);
     const juce::String lastDate = type == 0 ? startDate : dateText(localTimeOf(endDate));
-    const juce::String line = juce::String("<SCHEDULE TYPE=\"") + ZProjectXml::scheduleTypeNames[static_cast<size_t>(type)] +
-                              "\" PRESET=\"" + juce::String(preset) + "\" START_DATE=\"" + startDate +
-                              "\" END_DATE=\"" + lastDate + "\" TIME=\"" +
-                              juce::String::formatted("%02d:%02d", start.tm_hour, start.tm_min) + "\" MONTH=\"" +
-                              juce::String(start.tm_mon + 1) + "\" DAY=\"" + juce::String(start.tm_mday) +
-                              "\" DAY_OF_WEEK=\"" + juce::String(start.tm_wday) + "\"></SCHEDULE>\n";
+    const juce::String line =
+        juce::String("<SCHEDULE TYPE=\"") + ZProjectXml::scheduleTypeNames[static_cast<size_t>(type)] + "\" PRESET=\"" +
+        juce::String(preset) + "\" START_DATE=\"" + startDate + "\" END_DATE=\"" + lastDate + "\" TIME=\"" +
+        juce::String::formatted("%02d:%02d", start.tm_hour, start.tm_min) + "\" MONTH=\"" +
+        juce::String(start.tm_mon + 1) + "\" DAY=\"" + juce::String(start.tm_mday) + "\" DAY_OF_WEEK=\"" +
+        juce::String(start.tm_wday) + "\"></SCHEDULE>\n";
     return zwriteXMLText(stream, line);
 }

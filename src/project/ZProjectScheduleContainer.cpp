@@ -6,8 +6,8 @@
 #include "model/ModelXmlWriting.h"
 #include "project/DataFolderFileWriting.h"
 #include "project/ProjectXmlNames.h"
-#include "project/SubContainerSupport.h"
 #include "project/SiteListOperations.h"
+#include "project/SubContainerSupport.h"
 #include "project/ZProjectScheduleComponent.h"
 
 namespace
@@ -62,8 +62,8 @@ bool ZProjectScheduleContainer::ZcompileScheduler(juce::String& digest, int& sev
     digest = {};
     const juce::File target = zgetDataFolderFile(schedulerFileName);
     const juce::File temp = zgetDataFolderFile(juce::String("temp_") + schedulerFileName);
-    const auto result = zwriteFileThroughTemp(temp, target, false,
-                                              [this](juce::OutputStream& stream) { return ZwriteSchedulerFile(stream); });
+    const auto result = zwriteFileThroughTemp(
+        temp, target, false, [this](juce::OutputStream& stream) { return ZwriteSchedulerFile(stream); });
     switch (result)
     {
     case ZFileWriteResult::written:

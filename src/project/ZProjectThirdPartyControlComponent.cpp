@@ -15,8 +15,8 @@ int compareNumbers(juce::int64 a, juce::int64 b)
 
 void ZProjectThirdPartyControlComponent::ZobjectClone(ZBaseObject* target, int option)
 {
-    auto* entry = zcloneTargetAs<ZProjectThirdPartyControlComponent>(
-        target, "ZProjectThirdPartyControlComponent::ZobjectClone");
+    auto* entry =
+        zcloneTargetAs<ZProjectThirdPartyControlComponent>(target, "ZProjectThirdPartyControlComponent::ZobjectClone");
     ZNamedComponent::ZobjectClone(target, option);
     if (entry != nullptr)
         entry->parameter.ZcopyFrom(&parameter);
@@ -39,7 +39,8 @@ bool ZProjectThirdPartyControlComponent::ZloadXMLAttribute(const juce::XmlElemen
 bool ZProjectThirdPartyControlComponent::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1,
                                                   void* context2)
 {
-    return zsaveTaggedElement(*this, ZProjectXml::thirdPartyControlChildTag, stream, withDependents, context1, context2);
+    return zsaveTaggedElement(*this, ZProjectXml::thirdPartyControlChildTag, stream, withDependents, context1,
+                              context2);
 }
 
 bool ZProjectThirdPartyControlComponent::ZsaveXMLAttribute(juce::OutputStream& stream, void* context1, void* context2)
@@ -69,10 +70,9 @@ bool ZProjectThirdPartyControlComponent::ZwriteConfigLine(juce::OutputStream& st
         "<DSP CONTROL_ID=\"" + controlID + "\" DEV=\"0x" +
         juce::String::formatted("%012llX", static_cast<unsigned long long>(parameter.ZgetPhysicalDeviceID())) +
         "\" NAME=\"" + zescapeXMLString(parameter.ZgetModuleName()) + "\" MT=\"" +
-        juce::String(parameter.ZgetModuleType()) + "\" MOD=\"" + juce::String(parameter.ZgetModuleID()) +
-        "\" CH=\"" + juce::String(parameter.ZgetChannelID()) + "\" AUX=\"" + juce::String(parameter.ZgetAuxID()) +
-        "\" PARAM=\"" + juce::String(parameter.ZgetParamID()) + "\" PRECISION=\"" + juce::String(precision) +
-        "\"></DSP>\n";
+        juce::String(parameter.ZgetModuleType()) + "\" MOD=\"" + juce::String(parameter.ZgetModuleID()) + "\" CH=\"" +
+        juce::String(parameter.ZgetChannelID()) + "\" AUX=\"" + juce::String(parameter.ZgetAuxID()) + "\" PARAM=\"" +
+        juce::String(parameter.ZgetParamID()) + "\" PRECISION=\"" + juce::String(precision) + "\"></DSP>\n";
     return zwriteXMLText(stream, line);
 }
 
@@ -87,12 +87,10 @@ int ZProjectThirdPartyControlComponent::zcompareByAddress(const ZProjectThirdPar
 {
     const auto& p = a.parameter;
     const auto& q = b.parameter;
-    const std::pair<juce::int64, juce::int64> parts[] = {{p.ZgetDeviceID(), q.ZgetDeviceID()},
-                                                         {p.ZgetModuleID(), q.ZgetModuleID()},
-                                                         {p.ZgetModuleType(), q.ZgetModuleType()},
-                                                         {p.ZgetChannelID(), q.ZgetChannelID()},
-                                                         {p.ZgetAuxID(), q.ZgetAuxID()},
-                                                         {p.ZgetParamID(), q.ZgetParamID()}};
+    const std::pair<juce::int64, juce::int64> parts[] = {
+        {p.ZgetDeviceID(), q.ZgetDeviceID()},     {p.ZgetModuleID(), q.ZgetModuleID()},
+        {p.ZgetModuleType(), q.ZgetModuleType()}, {p.ZgetChannelID(), q.ZgetChannelID()},
+        {p.ZgetAuxID(), q.ZgetAuxID()},           {p.ZgetParamID(), q.ZgetParamID()}};
     for (const auto& [x, y] : parts)
         if (const int order = compareNumbers(x, y); order != 0)
             return order;

@@ -3,8 +3,8 @@
 #include "localisation/TextTables.h"
 #include "model/ModelXmlWriting.h"
 #include "project/ProjectXmlNames.h"
-#include "project/SubContainerSupport.h"
 #include "project/SiteListOperations.h"
+#include "project/SubContainerSupport.h"
 #include "project/ZProjectThirdPartyControlComponent.h"
 
 namespace
@@ -50,8 +50,8 @@ void ZProjectThirdPartyControlContainer::ZgetSortedControls(juce::Array<ZProject
                                       : &ZProjectThirdPartyControlComponent::zcompareByAddress);
 }
 
-ZProjectThirdPartyControlComponent* ZProjectThirdPartyControlContainer::ZfindControl(
-    const ZDSPParameterID* parameter) const
+ZProjectThirdPartyControlComponent*
+ZProjectThirdPartyControlContainer::ZfindControl(const ZDSPParameterID* parameter) const
 {
     if (parameter == nullptr)
         return nullptr;

@@ -24,14 +24,17 @@ TEST_F(DataFolderFileWritingTest, OutcomesOfAWrite)
         bool tempLeft;
     };
     const Case cases[] = {
-        {"refused write", false, [](juce::OutputStream& s) { return s.writeText("half", false, false, nullptr) && false; },
+        {"refused write", false,
+         [](juce::OutputStream& s) { return s.writeText("half", false, false, nullptr) && false; },
          ZFileWriteResult::writeFailed, "old", false},
         {"throwing writer", true, [](juce::OutputStream&) -> bool { throw std::runtime_error("disk"); },
          ZFileWriteResult::writeFailed, "old", true},
-        {"written, temporary file dropped", false, [](juce::OutputStream& s) { return s.writeText("new", false, false, nullptr); },
-         ZFileWriteResult::written, "new", false},
-        {"written, temporary file kept", true, [](juce::OutputStream& s) { return s.writeText("newer", false, false, nullptr); },
-         ZFileWriteResult::written, "newer", true},
+        {"written, temporary file dropped", false,
+         [](juce::OutputStream& s) { return s.writeText("new", false, false, nullptr); }, ZFileWriteResult::written,
+         "new", false},
+        {"written, temporary file kept", true,
+         [](juce::OutputStream& s) { return s.writeText("newer", false, false, nullptr); }, ZFileWriteResult::written,
+         "newer", true},
     };
     for (const auto& testCase : cases)
     {

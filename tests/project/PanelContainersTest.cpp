@@ -270,7 +270,8 @@ TEST(CANController, ElementAndEditors)
     delete editors[0];
     ZLogCapture log;
     EXPECT_EQ(controller->ZcreateObjectEditorForChild(nullptr, controller.get()), nullptr);
-    EXPECT_EQ(log.zmessages(), juce::StringArray("ZCANControllerContainer->ZcreateObjectEditorForChild: Child not found!"));
+    EXPECT_EQ(log.zmessages(),
+              juce::StringArray("ZCANControllerContainer->ZcreateObjectEditorForChild: Child not found!"));
 }
 
 // The CAN panel dialog, driven against the real container: a new panel on the first free bus id,

@@ -30,7 +30,8 @@ TEST(ProjectDeviceWalks, BillOfMaterialsNumbersOnInChildOrder)
     juce::Array<ZBOMItem*> list;
     project->ZfillProjectBOMList(list);
     ASSERT_EQ(list.size(), 4);
-    const std::pair<const char*, int> expected[] = {{"Amplifier", 1}, {"Speaker", 2}, {"Processor", 3}, {"Wall plate", 4}};
+    const std::pair<const char*, int> expected[] = {
+        {"Amplifier", 1}, {"Speaker", 2}, {"Processor", 3}, {"Wall plate", 4}};
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_EQ(ZBOMItem::ztextOf(list[i]->name), expected[i].first);

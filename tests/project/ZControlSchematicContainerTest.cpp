@@ -72,7 +72,8 @@ TEST(ZControlSchematicContainer, InstalledDriversRoundTripWithRepeats)
     EXPECT_FALSE(saved(*schematic).contains("INSTALLED_DRIVERS"));
     EXPECT_TRUE(saved(*schematic).contains(" MAX_IO_BUF=\"0\""));
 
-    ASSERT_TRUE(schematic->ZloadXML(*juce::parseXML("<CTL_SCHEMATIC MAX_IO_BUF=\"12\" INSTALLED_DRIVERS=\"3 7\t3\n\"/>")));
+    ASSERT_TRUE(
+        schematic->ZloadXML(*juce::parseXML("<CTL_SCHEMATIC MAX_IO_BUF=\"12\" INSTALLED_DRIVERS=\"3 7\t3\n\"/>")));
     EXPECT_EQ(schematic->ZgetInstalledDrivers(), juce::Array<int>({3, 7, 3}));
     EXPECT_EQ(schematic->ZgetLargestIOBuffer(), 12);
     const auto text = saved(*schematic);
@@ -169,11 +170,13 @@ TEST_F(ZControlSchematicFileTest, FailedSaveLeavesTheTargetAndNoDigest)
     EXPECT_FALSE(schematic->ZsaveControlSchematicXML(target, digest));
     EXPECT_TRUE(digest.isEmpty());
     EXPECT_TRUE(target.isDirectory());
-    EXPECT_TRUE(log.zmessages().contains("ZControlSchematicContainer::ZsaveControlSchematicXML: Error copying temp file"));
+    EXPECT_TRUE(
+        log.zmessages().contains("ZControlSchematicContainer::ZsaveControlSchematicXML: Error copying temp file"));
 
     // No data folder: no temporary file can be made.
     zgetSystemSettings().dataFolder = {};
     EXPECT_FALSE(schematic->ZsaveControlSchematicXML(temp.zgetChild("x.xml"), digest));
-    EXPECT_TRUE(log.zmessages().contains("ZControlSchematicContainer::ZsaveControlSchematicXML: Error creating temp file"));
+    EXPECT_TRUE(
+        log.zmessages().contains("ZControlSchematicContainer::ZsaveControlSchematicXML: Error creating temp file"));
     EXPECT_FALSE(temp.zgetChild("x.xml").exists());
 }

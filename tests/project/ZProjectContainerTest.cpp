@@ -490,9 +490,15 @@ TEST_F(ZProjectContainerTest, EditorForChildOnlyForOwnChildren)
 TEST_F(ZProjectContainerTest, ChildrenAreDesignedDevicesAndSystemItemsOnly)
 {
     const juce::String xml = "<PROJECT DEF_ID=\"130001\">"
-                             "<COMPONENT DEF_ID=\"" + juce::String(device) + "\" COMP_ID=\"1\"/>"
-                             "<COMPONENT DEF_ID=\"" + juce::String(systemComponent) + "\" COMP_ID=\"2\"/>"
-                             "<COMPONENT DEF_ID=\"" + juce::String(controlElement) + "\" COMP_ID=\"3\"/>"
+                             "<COMPONENT DEF_ID=\"" +
+                             juce::String(device) +
+                             "\" COMP_ID=\"1\"/>"
+                             "<COMPONENT DEF_ID=\"" +
+                             juce::String(systemComponent) +
+                             "\" COMP_ID=\"2\"/>"
+                             "<COMPONENT DEF_ID=\"" +
+                             juce::String(controlElement) +
+                             "\" COMP_ID=\"3\"/>"
                              "<COMPONENT DEF_ID=\"130017\" COMP_ID=\"4\"/>"
                              "</PROJECT>";
     ZLogCapture log;
@@ -595,7 +601,8 @@ TEST_F(ZProjectContainerTest, SaveReadSaveOfAFullProjectGivesIdenticalXML)
     ASSERT_NE(readQuenta, nullptr);
     EXPECT_TRUE(readQuenta->schedulerRole);
     EXPECT_EQ(readQuenta->resolved, 1);
-    EXPECT_EQ(read->ZgetPresets()->ZgetPresetChoiceTexts(), juce::StringArray({"Last Power Off Value", "Day", "Night"}));
+    EXPECT_EQ(read->ZgetPresets()->ZgetPresetChoiceTexts(),
+              juce::StringArray({"Last Power Off Value", "Day", "Night"}));
 }
 
 TEST_F(ZProjectContainerTest, OlderPresetLayoutAndRepeatedSchedulers)
@@ -608,7 +615,8 @@ TEST_F(ZProjectContainerTest, OlderPresetLayoutAndRepeatedSchedulers)
                                "<SCHEDULE_OBJECT DEF_ID=\"114001\" NAME=\"Third\"/></SCHEDULER>"
                                "</PROJECT>";
     ASSERT_TRUE(project->ZloadXML(*juce::parseXML(older)));
-    EXPECT_EQ(project->ZgetPresets()->ZgetPresetChoiceTexts(), juce::StringArray({"Last Power Off Value", "Old", "Older"}));
+    EXPECT_EQ(project->ZgetPresets()->ZgetPresetChoiceTexts(),
+              juce::StringArray({"Last Power Off Value", "Old", "Older"}));
     EXPECT_EQ(project->ZgetPresets()->ZgetPresetName(4), "Older");
     juce::Array<ZProjectScheduleComponent*> entries;
     project->ZgetSchedule()->ZgetSortedSchedules(entries, true);

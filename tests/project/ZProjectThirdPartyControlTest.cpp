@@ -232,10 +232,10 @@ TEST(ZProjectThirdPartyControl, EditorAndChildren)
 
     // Only entries are read as children; a name already used is renamed.
     ZLogCapture log;
-    ASSERT_TRUE(list->ZloadXML(*juce::parseXML(
-        "<THIRD_PARTY_CONTROL><THIRD_PARTY_CONTROL_OBJECT DEF_ID=\"78105\" NAME=\"Level\"/>"
-        "<THIRD_PARTY_CONTROL_OBJECT DEF_ID=\"114000\" NAME=\"level\"/>"
-        "<THIRD_PARTY_CONTROL_OBJECT DEF_ID=\"78103\" NAME=\"Schedule\"/></THIRD_PARTY_CONTROL>")));
+    ASSERT_TRUE(list->ZloadXML(
+        *juce::parseXML("<THIRD_PARTY_CONTROL><THIRD_PARTY_CONTROL_OBJECT DEF_ID=\"78105\" NAME=\"Level\"/>"
+                        "<THIRD_PARTY_CONTROL_OBJECT DEF_ID=\"114000\" NAME=\"level\"/>"
+                        "<THIRD_PARTY_CONTROL_OBJECT DEF_ID=\"78103\" NAME=\"Schedule\"/></THIRD_PARTY_CONTROL>")));
     juce::Array<ZProjectThirdPartyControlComponent*> entries;
     list->ZgetSortedControls(entries, true);
     ASSERT_EQ(entries.size(), 2);

@@ -71,7 +71,8 @@ public:
 
     bool ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override
     {
-        return zwriteXMLText(stream, "\n<" + tag) && ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
+        return zwriteXMLText(stream, "\n<" + tag) &&
+               ZNamedComponent::ZsaveXML(stream, withDependents, context1, context2) &&
                zwriteXMLText(stream, "\n</" + tag + ">");
     }
 
