@@ -237,8 +237,12 @@ TEST(CANController, PagesOnFreeBusIDsUpToTheLimit)
     EXPECT_EQ(page->ZgetParent(), controller.get());
 
     for (int id = 0; id < 16; ++id)
+    {
         if (controller->ZisCANBusIDFree(id))
+        {
             ASSERT_NE(controller->ZcreateSpecificChild("CAN_K1_xml", "More", static_cast<juce::uint8>(id)), nullptr);
+        }
+    }
     EXPECT_EQ(controller->ZgetNumChildren(), 16);
     EXPECT_EQ(controller->ZgetFreeBusID(), 99);
 
