@@ -25,8 +25,8 @@ void zregisterProjectObjectFactoryRows()
                                                 zcreateObjectWithoutSource<ZProjectPresetContainer>, zNoObjectID});
         zaddObjectFactoryRow({{78101, 78101}},
                              {"ZProjectPreset", zcreateObjectWithoutSource<ZProjectPreset>, zNoObjectID});
-        zaddObjectFactoryRow({{130001, 130001}},
-                             {"ZProjectContainer", zcreateObjectWithoutSource<ZProjectContainer>, zNoObjectID});
+        zaddObjectFactoryRow({{130001, 130001}}, {"ZProjectContainer", zcreateObjectWithoutSource<ZProjectContainer>,
+                                                  zNoObjectID, true, true});
         zaddObjectFactoryRow({{130017, 130017}, {78102, 78102}},
                              {"ZProjectScheduleContainer", zcreateObjectWithoutSource<ZProjectScheduleContainer>,
                               zNoObjectID, true});

@@ -111,7 +111,9 @@ TEST_F(ZProjectContainerTest, ConstructionMakesTheThreeSubContainers)
     EXPECT_FALSE(project->ZisContainerTypeInMask(2));
     EXPECT_EQ(project->ZgetPowerOnPreset(), 1000);
     EXPECT_EQ(project->ZgetProjectType(), 0);
-    // The schedule keeps entry names unique.
+    // The project keeps device names unique, and so does the schedule with its entries.
+    EXPECT_TRUE(project->ZhasNameRegistry());
+    EXPECT_NE(project->ZgetIds32(), nullptr);
     EXPECT_TRUE(project->ZgetSchedule()->ZhasNameRegistry());
 }
 
