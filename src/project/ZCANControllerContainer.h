@@ -16,7 +16,7 @@ public:
     ZCANControllerContainer();
 
     // Panel type 1 and one page editor per CAN page, in child order; always true.
-    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors);
+    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors) override;
     ZBaseObject* ZcreateObjectEditorForChild(ZBaseObject* parentObject, ZBaseObject* child) override;
     // Pages are made only with ZcreateSpecificChild: null, logged.
     ZBaseObject* ZcreateDefaultChild() override;

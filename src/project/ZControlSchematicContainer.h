@@ -14,7 +14,7 @@ public:
     ZControlSchematicContainer();
 
     // Kind 4 and the control schematic editor on this container; false when it cannot be built.
-    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors);
+    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors) override;
     bool ZisContainerTypeInMask(juce::uint32 mask) const override { return (mask & (1u << 8)) != 0; }
     void ZaddChild(ZBaseObject* child) override;
     int ZgetOwningDeviceID() override { return controlSchematicDeviceID; }

@@ -14,7 +14,7 @@ public:
     ZProjectScheduleContainer();
 
     // Panel type 3 and the scheduler editor on this schedule; false when it cannot be built.
-    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors);
+    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors) override;
     bool ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override;
 
     // Writes the scheduler file into the data folder; digest is the written file's MD5 text.

@@ -13,7 +13,7 @@ public:
     ZProjectThirdPartyControlContainer();
 
     // Panel type 0 and the third-party control editor on this list; false when it cannot be built.
-    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors);
+    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors) override;
     bool ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override;
 
     void ZgetSortedControls(juce::Array<ZProjectThirdPartyControlComponent*>& list, bool byName) const;

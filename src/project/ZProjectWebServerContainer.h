@@ -14,7 +14,7 @@ public:
     ZProjectWebServerContainer();
 
     // Panel type 1 and one page editor per web page, in child order; always true.
-    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors);
+    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors) override;
     ZBaseObject* ZcreateObjectEditorForChild(ZBaseObject* parentObject, ZBaseObject* child) override;
     // A new page of this server's page type, added.
     ZBaseObject* ZcreateDefaultChild() override;
