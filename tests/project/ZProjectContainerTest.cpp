@@ -615,6 +615,10 @@ TEST_F(ZProjectContainerTest, OlderPresetLayoutAndRepeatedSchedulers)
                                "<SCHEDULER><SCHEDULE_OBJECT DEF_ID=\"78103\" NAME=\"First\"/></SCHEDULER>"
                                "<SCHEDULER><SCHEDULE_OBJECT DEF_ID=\"78103\" NAME=\"Second\"/>"
                                "<SCHEDULE_OBJECT DEF_ID=\"114001\" NAME=\"Third\"/></SCHEDULER>"
+                               "<CTL_SCHEMATIC INSTALLED_DRIVERS=\"1\"><COMPONENT DEF_ID=\"7200001\" NAME=\"A\"/>"
+                               "</CTL_SCHEMATIC>"
+                               "<CTL_SCHEMATIC INSTALLED_DRIVERS=\"2\"><COMPONENT DEF_ID=\"7200001\" NAME=\"B\"/>"
+                               "</CTL_SCHEMATIC>"
                                "</PROJECT>";
     ASSERT_TRUE(project->ZloadXML(*juce::parseXML(older)));
     EXPECT_EQ(project->ZgetPresets()->ZgetPresetChoiceTexts(),
@@ -625,6 +629,9 @@ TEST_F(ZProjectContainerTest, OlderPresetLayoutAndRepeatedSchedulers)
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0]->ZgetName(), "Second");
     EXPECT_EQ(entries[1]->ZgetName(), "Third");
+    // Each control schematic element replaces what the one before it read.
+    EXPECT_EQ(project->ZgetControlSchematic()->ZgetInstalledDrivers(), juce::Array<int>({2}));
+    EXPECT_EQ(project->ZgetControlSchematic()->ZgetNumChildren(), 1);
 
     // With a list present, presets directly under the project are not read.
     auto both = makeProject();
