@@ -13,7 +13,6 @@
 #include "project/OutsideControlStopHooks.h"
 #include "project/ProjectXmlNames.h"
 #include "project/ZControlSchematicContainer.h"
-#include "project/ZControllerDeviceServices.h"
 #include "project/ZDSPDeviceServices.h"
 #include "project/ZDesignedDeviceServices.h"
 #include "project/ZProject3rdPartyConfigListener.h"
