@@ -1,9 +1,11 @@
 // The containers' readers: a container's children and editing attributes read through the object
-// factory and written back, the project preset list, and the background image bytes a panel finds
-// in its data folder. The concrete containers come with later libraries; the container tests'
-// stand-ins take their place, so what is fuzzed is this library's own reading and writing. Also the
+// factory and written back, the project preset list, the background image bytes a panel finds
+// in its data folder, the PROJECT element with its devices, presets, schedule and control
+// schematic, the schedule and the third-party control list with the files made from them, the
 // DSP schematic (buffer and file reading), the Lua driver file and a found device's Audio Weaver
-// module list.
+// module list. The concrete containers come with later libraries; the container tests'
+// stand-ins take their place, so what is fuzzed is this library's own reading and writing.
+#include "ProjectDeviceTestSupport.h"
 #include "ProjectTestSupport.h"
 #include "SchematicTestDoubles.h"
 
@@ -11,7 +13,11 @@
 #include "foundation/files/XmlParsing.h"
 #include "project/BackgroundImageSearch.h"
 #include "project/ZLuaDriverContainer.h"
+#include "project/ZProjectContainer.h"
 #include "project/ZProjectPresetContainer.h"
+#include "project/ZProjectScheduleContainer.h"
+#include "project/ZProjectThirdPartyControlComponent.h"
+#include "project/ZProjectThirdPartyControlContainer.h"
 #include "project/ZSchematicContainer.h"
 #include "project/ZVendralSchematicContainer.h"
 #include "support/ZFuzzInput.h"
@@ -26,6 +32,9 @@ enum Reader
     schematicBuffer,
     luaDriverFile,
     awModuleList,
+    projectElement,
+    scheduleElement,
+    thirdPartyListElement,
     readerCount
 };
 
@@ -33,6 +42,37 @@ void writeBack(ZBaseObject& object)
 {
     juce::MemoryOutputStream stream;
     object.ZsaveXML(stream, true, nullptr, nullptr);
+}
+
+// What the files and views made from a read container do with it.
+void useReadObject(ZBaseObject& object)
+{
+    juce::MemoryOutputStream stream;
+    if (auto* project = dynamic_cast<ZProjectContainer*>(&object))
+    {
+        project->ZwriteProjectWebConfig(stream);
+        project->ZgetSchedule()->ZwriteSchedulerFile(stream);
+        project->ZresolveDeviceLinks();
+    }
+    if (auto* schedule = dynamic_cast<ZProjectScheduleContainer*>(&object))
+    {
+        schedule->ZwriteSchedulerFile(stream);
+        juce::Array<ZProjectScheduleComponent*> sorted;
+        schedule->ZgetSortedSchedules(sorted, false);
+        schedule->ZgetSortedSchedules(sorted, true);
+    }
+    if (auto* list = dynamic_cast<ZProjectThirdPartyControlContainer*>(&object))
+    {
+        juce::Array<ZProjectThirdPartyControlComponent*> sorted;
+        list->ZgetSortedControls(sorted, false);
+        list->ZgetSortedControls(sorted, true);
+        const ZProjectThirdPartyControlComponent::ZPhysicalIDMap map{{1, 0x123456789ALL}};
+        for (auto* entry : sorted)
+        {
+            entry->ZupdatePhysicalDeviceID(map);
+            entry->ZwriteConfigLine(stream);
+        }
+    }
 }
 
 template <typename T> void readElement(const ZFuzzInput& input, int objectID)
@@ -47,6 +87,7 @@ template <typename T> void readElement(const ZFuzzInput& input, int objectID)
     if (object == nullptr || !object->ZloadXML(*element))
         return;
     writeBack(*object);
+    useReadObject(*object);
     if constexpr (std::is_base_of_v<ZUndoableContainer, T>)
     {
         object->ZremoveChildByID(1);
@@ -102,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     zregisterProjectTestRows();
     zregisterSchematicTestRows();
+    zregisterProjectDeviceTestRows();
     switch (input.reader)
     {
     case containerElement:
@@ -121,6 +163,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case awModuleList:
         readAWModules(input);
+        break;
+    case projectElement:
+        readElement<ZProjectContainer>(input, 130001);
+        break;
+    case scheduleElement:
+        readElement<ZProjectScheduleContainer>(input, 130017);
+        break;
+    case thirdPartyListElement:
+        readElement<ZProjectThirdPartyControlContainer>(input, 130016);
         break;
     default:
         break;

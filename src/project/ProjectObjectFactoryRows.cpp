@@ -1,12 +1,21 @@
 #include "project/ProjectObjectFactoryRows.h"
 
 #include "model/ZObjectFactory.h"
+#include "project/ZCANControllerContainer.h"
 #include "project/ZContainerEditingAttributes.h"
+#include "project/ZControlSchematicContainer.h"
 #include "project/ZLuaDriverContainer.h"
+#include "project/ZProjectContainer.h"
 #include "project/ZProjectPreset.h"
 #include "project/ZProjectPresetContainer.h"
+#include "project/ZProjectScheduleComponent.h"
+#include "project/ZProjectScheduleContainer.h"
+#include "project/ZProjectThirdPartyControlComponent.h"
+#include "project/ZProjectThirdPartyControlContainer.h"
+#include "project/ZProjectWebServerContainer.h"
 #include "project/ZSchematicContainer.h"
 #include "project/ZVendralSchematicContainer.h"
+#include "project/ZVendralWebServerContainer.h"
 
 void zregisterProjectObjectFactoryRows()
 {
@@ -26,6 +35,31 @@ void zregisterProjectObjectFactoryRows()
                                                   true, true});
         zaddObjectFactoryRow({{130026, 130026}},
                              {"ZLuaDriverContainer", zcreateObjectWithoutSource<ZLuaDriverContainer>, zNoObjectID});
+        zaddObjectFactoryRow({{130001, 130001}}, {"ZProjectContainer", zcreateObjectWithoutSource<ZProjectContainer>,
+                                                  zNoObjectID, true, true});
+        zaddObjectFactoryRow({{130017, 130017}, {78102, 78102}},
+                             {"ZProjectScheduleContainer", zcreateObjectWithoutSource<ZProjectScheduleContainer>,
+                              zNoObjectID, true});
+        zaddObjectFactoryRow({{78103, 78103}, {114001, 114001}},
+                             {"ZProjectScheduleComponent", zcreateObjectWithoutSource<ZProjectScheduleComponent>,
+                              zNoObjectID});
+        zaddObjectFactoryRow({{130016, 130016}, {78104, 78104}},
+                             {"ZProjectThirdPartyControlContainer",
+                              zcreateObjectWithoutSource<ZProjectThirdPartyControlContainer>, zNoObjectID, true});
+        zaddObjectFactoryRow({{78105, 78105}, {114000, 114000}},
+                             {"ZProjectThirdPartyControlComponent",
+                              zcreateObjectWithoutSource<ZProjectThirdPartyControlComponent>, zNoObjectID});
+        zaddObjectFactoryRow({{130022, 130022}}, {"ZControlSchematicContainer",
+                                                  zcreateObjectWithoutSource<ZControlSchematicContainer>, zNoObjectID});
+        zaddObjectFactoryRow({{130014, 130014}}, {"ZProjectWebServerContainer",
+                                                  zcreateObjectWithoutSource<ZProjectWebServerContainer>, zNoObjectID,
+                                                  true});
+        zaddObjectFactoryRow({{130029, 130029}}, {"ZVendralWebServerContainer",
+                                                  zcreateObjectWithoutSource<ZVendralWebServerContainer>, zNoObjectID,
+                                                  true});
+        zaddObjectFactoryRow({{130025, 130025}},
+                             {"ZCANControllerContainer", zcreateObjectWithoutSource<ZCANControllerContainer>,
+                              zNoObjectID});
         return true;
     }();
     juce::ignoreUnused(registered);

@@ -410,7 +410,7 @@ bool ZBaseContainer::ZloadContainerXMLFromDataBuffer(const juce::MemoryBlock&)
     return false;
 }
 
-bool ZBaseContainer::ZcreateObjectEditor()
+bool ZBaseContainer::ZcreateObjectEditor(ZBaseObject*, int&, juce::Array<ZBaseObject*>&)
 {
     zwriteSystemLog(ZLOG_ERROR, "ZBaseContainer->ZcreateObjectEditor: No Editor defined for object!");
     return false;

@@ -31,7 +31,9 @@ public:
     bool ZwriteChildrenXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override;
     virtual bool ZloadContainerXMLFromResource(const juce::String& name);
     virtual bool ZloadContainerXMLFromDataBuffer(const juce::MemoryBlock& data);
-    virtual bool ZcreateObjectEditor();
+    // The editors that show this container (appended to editors) and the editor panel type they
+    // need; false when the container has none.
+    virtual bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors);
     virtual bool ZcreateObjectControlPanel();
     virtual ZBaseObject* ZcreateObjectEditorForChild(ZBaseObject* parentObject, ZBaseObject* child);
     bool ZisContainerTypeInMask(juce::uint32 mask) const override { return false; }

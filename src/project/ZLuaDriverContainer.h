@@ -2,12 +2,13 @@
 
 #include "definitions/lua/ZLuaDeviceDriverDefinition.h"
 #include "project/ZNamedContainer.h"
+#include "project/ZQuentaControlPageOwner.h"
 
 // The document behind one Lua device driver while it is edited: the driver's definition record
 // and its user-interface pages (Lua panel pages). Written to and read from a Lua driver file,
 // the same format as the driver cache copies and the files a user imports or exports. Message
 // thread only.
-class ZLuaDriverContainer : public ZNamedContainer
+class ZLuaDriverContainer : public ZNamedContainer, public ZQuentaControlPageOwner
 {
 public:
     static constexpr int luaDriverFileType = 15;
@@ -17,7 +18,7 @@ public:
 
     bool ZcopyChildrenToContainer(ZBaseContainer* target) override;
     // Panel type 1 and the editors: driver, script, then one per page; false never.
-    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors);
+    bool ZcreateObjectEditor(ZBaseObject* parentObject, int& panelType, juce::Array<ZBaseObject*>& editors) override;
     ZBaseObject* ZcreateObjectEditorForChild(ZBaseObject* parentObject, ZBaseObject* child) override;
     // A new driver's one page, "Page 1".
     ZBaseObject* ZcreateDefaultChild() override;

@@ -16,4 +16,10 @@ public:
     virtual bool ZnameBackgroundImage(ZPanelImageList& images) = 0;
     // Adds the names its generic-protocol control elements carry (a Lua page); the other pages have none.
     virtual void ZcollectGenericParameterNames(juce::StringArray& names) const { juce::ignoreUnused(names); }
+    // A CAN panel's bus id (its name then ends in the bus id suffix once) and the name of the
+    // built-in panel it was read from; the other panels ignore both.
+    virtual void ZsetCANBusID(juce::uint8 busID) = 0;
+    virtual void ZsetResourceName(const juce::String& resourceName) = 0;
+    // A web panel's PANEL_TYPE and the container kind code that goes with it; others ignore it.
+    virtual void ZsetWebPageType(int pageType, int kindCode) = 0;
 };

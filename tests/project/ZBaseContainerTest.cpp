@@ -293,7 +293,10 @@ TEST_F(ContainerFixture, FailingStubsLogAndRefuse)
     auto container = zmakeContainer();
     EXPECT_FALSE(container->ZloadContainerXMLFromResource("x"));
     EXPECT_FALSE(container->ZloadContainerXMLFromDataBuffer({}));
-    EXPECT_FALSE(container->ZcreateObjectEditor());
+    int panelType = 0;
+    juce::Array<ZBaseObject*> editors;
+    EXPECT_FALSE(container->ZcreateObjectEditor(nullptr, panelType, editors));
+    EXPECT_TRUE(editors.isEmpty());
     EXPECT_FALSE(container->ZcreateObjectControlPanel());
     EXPECT_EQ(container->ZcreateObjectEditorForChild(nullptr, nullptr), nullptr);
     EXPECT_EQ(container->ZcreateDefaultChild(), nullptr);
