@@ -34,24 +34,19 @@ bool ZOstrelPhysicalDevice::zgetReportedDanteAddresses(int interfaceNumber, cons
                                                        const juce::uint8*& mask, const juce::uint8*& gateway,
                                                        bool& dhcp) const
 {
-    if (auto* ostrel = dynamic_cast<ZOstrelDeviceID*>(ZgetDeviceID()))
+    // Both families keep the same four settings per interface, in records of their own.
+    auto take = [&](const auto& settings)
     {
-        const auto& addresses = ostrel->ZgetDanteAddresses(interfaceNumber);
-        ip = addresses.ip;
-        mask = addresses.subnetMask;
-        gateway = addresses.gateway;
-        dhcp = addresses.dhcp != 0;
-        return true;
-    }
-    if (auto* quenta = dynamic_cast<ZQuentaDeviceID*>(ZgetDeviceID()))
-    {
-        const auto& settings = quenta->ZgetDanteInterface(interfaceNumber);
         ip = settings.ip;
         mask = settings.subnetMask;
         gateway = settings.gateway;
         dhcp = settings.dhcp != 0;
         return true;
-    }
+    };
+    if (auto* ostrel = dynamic_cast<ZOstrelDeviceID*>(ZgetDeviceID()))
+        return take(ostrel->ZgetDanteAddresses(interfaceNumber));
+    if (auto* quenta = dynamic_cast<ZQuentaDeviceID*>(ZgetDeviceID()))
+        return take(quenta->ZgetDanteInterface(interfaceNumber));
     return false;
 }
 
