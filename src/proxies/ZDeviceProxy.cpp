@@ -19,7 +19,25 @@ ZDeviceProxy::ZDeviceProxy(const ZObjectSource& source) : deviceID(source.device
 
 ZDeviceProxy::~ZDeviceProxy()
 {
-    ZNetworkTimerManager::ZgetInstance()->ZremoveListener(this);
+    zleaveNetworkTick();
+}
+
+void ZDeviceProxy::zjoinNetworkTick()
+{
+    // After shut-down there is no tick to join.
+    if (auto* manager = ZNetworkTimerManager::ZgetInstance())
+    {
+        manager->ZaddListener(this);
+        onNetworkTick = true;
+    }
+}
+
+void ZDeviceProxy::zleaveNetworkTick()
+{
+    // Only a proxy that joined asks the manager, so a proxy that never went online starts no tick.
+    if (onNetworkTick.exchange(false))
+        if (auto* manager = ZNetworkTimerManager::ZgetInstance())
+            manager->ZremoveListener(this);
 }
 
 void ZDeviceProxy::ZobjectInitialize()
@@ -104,7 +122,7 @@ void ZDeviceProxy::ZsetDeviceOnlineStatus(bool isOnline)
     {
         zwriteSystemLog(ZLOG_DEBUG, "ZDeviceProxy->ZsetDeviceOnlineStatus: Device " + juce::String(ZgetPhysicalID()) +
                                         " Go OFFLINE");
-        ZNetworkTimerManager::ZgetInstance()->ZremoveListener(this);
+        zleaveNetworkTick();
         offlineCountdown = -1;
         return;
     }
@@ -112,7 +130,7 @@ void ZDeviceProxy::ZsetDeviceOnlineStatus(bool isOnline)
     {
         zwriteSystemLog(ZLOG_DEBUG, "ZDeviceProxy->ZsetDeviceOnlineStatus: Device " + juce::String(ZgetPhysicalID()) +
                                         " Go ONLINE");
-        ZNetworkTimerManager::ZgetInstance()->ZaddListener(this);
+        zjoinNetworkTick();
     }
     else if (!isOnline)
         return;

@@ -87,12 +87,15 @@ public:
 protected:
     // One line of the heartbeat monitor log (when it is on): 0 online, 1 offline, 2 missed.
     void zwriteHeartbeatLine(int kind) const;
+    void zjoinNetworkTick();
+    void zleaveNetworkTick();
 
     std::unique_ptr<ZDeviceID> deviceID;
     std::atomic<int> offlineCountdown{-1};
     int offlineCountdownBase = 0;
     std::atomic<int> linkState{0};
     std::atomic<bool> loadInProgress{false};
+    std::atomic<bool> onNetworkTick{false};
     int progressTotal = 0;
     int progressDone = 0;
     juce::CriticalSection lock; // guards onlineCheckInProgress; families hold it for their checks

@@ -2,6 +2,7 @@
 #include "addressing/devices/ZDeviceID.h"
 #include "addressing/devices/ZQuentaDeviceID.h"
 #include "model/ZObjectFactory.h"
+#include "net/timer/ZNetworkTimerManager.h"
 #include "proxies/ProxyObjectFactoryRows.h"
 #include "proxies/ip232/ZIP232DeviceProxy.h"
 #include "proxies/ostrel/ZOstrelDSPDeviceProxy.h"
@@ -113,6 +114,8 @@ TEST(ZDeviceProxy, OnlineCountdown)
     EXPECT_FALSE(proxy.ZisOnline());
     EXPECT_EQ(proxy.ZgetOfflineCountdown(), -1);
     proxy.ZsetDeviceOnlineStatus(false);
+    if (auto* tick = ZNetworkTimerManager::ZgetInstance())
+        EXPECT_EQ(tick->zgetListenerCount(), 0);
     EXPECT_EQ(log.zmessages(), juce::StringArray({"ZDeviceProxy->ZsetDeviceOnlineStatus: Device 9 Go ONLINE",
                                                   "ZDeviceProxy->ZsetDeviceOnlineStatus: Device 9 Go OFFLINE"}));
 }
@@ -184,6 +187,11 @@ TEST(ZDeviceProxy, HeartbeatMonitorLines)
             proxy.timerCallback();
     }
     zstopHeartbeatMonitor();
+    // The tick's thread ends with the test; proxies made later find no tick and join none.
+    ZNetworkTimerManager::ZdeleteInstance();
+    ZDeviceProxy late(makeIdentity(5, "Late"));
+    late.ZsetDeviceOnlineStatus(true);
+    EXPECT_TRUE(late.ZisOnline());
     juce::StringArray words;
     for (const auto& line : juce::StringArray::fromLines(file.loadFileAsString()))
         if (line.contains(" Wall - "))
