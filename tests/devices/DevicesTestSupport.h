@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ModelTestSupport.h"
+
+#include <juce_core/juce_core.h>
+
+// Shared helpers of the designed-device tests: the factory rows of this library beside the model's
+// test rows and the built-in catalogues, and golden files (ZDEVICES_WRITE_GOLDEN=1 rewrites them).
+
+void zregisterDevicesTestRows();
+
+// Compares text with the golden file of that name under tests/devices/golden.
+void zexpectMatchesDevicesGolden(const juce::String& name, const juce::String& text);
+juce::String zreadDevicesGolden(const juce::String& name);
+
+// Saves an object's element as the container writes it (its own ZsaveXML, no wrapper).
+juce::String zsaveOwnElement(ZBaseObject& object);
+// Reads the first element of the text through the factory, under the parent.
+std::unique_ptr<ZBaseObject> zloadOwnElement(const juce::String& text, ZBaseObject* parent = nullptr);
