@@ -36,6 +36,9 @@ public:
     // object's frame and their own members around these lines.
     virtual bool ZgenerateWebFiles(juce::OutputStream* pageStream, juce::OutputStream* objectListStream,
                                    ZWebParameterTable* parameterTable, int& pageNumber, int& objectCounter);
+    // Writes the item's lines of a web server's configuration file; table is one for the whole run.
+    // Only control elements write anything; the others answer true.
+    virtual bool ZgenerateWebConfig(juce::OutputStream& stream, juce::NamedValueSet& table) { return true; }
 
     int ZgetX() const { return x; }
     int ZgetY() const { return y; }

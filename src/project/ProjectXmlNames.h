@@ -26,6 +26,30 @@ Z_PROJECT_XML_ATTRIBUTE(NOMUTE);
 Z_PROJECT_XML_ATTRIBUTE(LAST_ONLINE);
 Z_PROJECT_XML_ATTRIBUTE(LAST_OFFLINE);
 
+// The project, in writing order
+Z_PROJECT_XML_ATTRIBUTE(COMPANY_NAME);
+Z_PROJECT_XML_ATTRIBUTE(PROJECT_TYPE);
+Z_PROJECT_XML_ATTRIBUTE(PROJECT_ID);
+Z_PROJECT_XML_ATTRIBUTE(COMPANY_ADDRESS);
+Z_PROJECT_XML_ATTRIBUTE(AUTHOR);
+Z_PROJECT_XML_ATTRIBUTE(DESC);
+Z_PROJECT_XML_ATTRIBUTE(NOTE);
+Z_PROJECT_XML_ATTRIBUTE(KEY);
+Z_PROJECT_XML_ATTRIBUTE(POWERON_PRESET);
+
+// Schedule entries, in writing order
+Z_PROJECT_XML_ATTRIBUTE(PRESET_ID);
+Z_PROJECT_XML_ATTRIBUTE(DATETIME);
+Z_PROJECT_XML_ATTRIBUTE(END_DATE);
+Z_PROJECT_XML_ATTRIBUTE(TYPE);
+
+// Third-party control entries
+Z_PROJECT_XML_ATTRIBUTE(PRECISION);
+
+// The control schematic
+Z_PROJECT_XML_ATTRIBUTE(MAX_IO_BUF);
+Z_PROJECT_XML_ATTRIBUTE(INSTALLED_DRIVERS);
+
 // Control panels, in writing order (the password is written as the units need it, never logged)
 Z_PROJECT_XML_ATTRIBUTE(PASSWORD);
 Z_PROJECT_XML_ATTRIBUTE(AUTO_LOGOUT);
@@ -98,6 +122,22 @@ inline constexpr const char* thirdPartyControlChildTag = "THIRD_PARTY_CONTROL_OB
 inline constexpr const char* luaDriverChildTag = "LUA_PANEL";
 inline constexpr const char* canControllerChildTag = "CAN_PANEL";
 inline constexpr const char* webServerChildTag = "WEB_PANEL";
+
+// Container elements of the project and its sub-containers.
+inline constexpr const char* PROJECT = "PROJECT";
+inline constexpr const char* SCHEDULER = "SCHEDULER";
+inline constexpr const char* THIRD_PARTY_CONTROL = "THIRD_PARTY_CONTROL";
+inline constexpr const char* CTL_SCHEMATIC = "CTL_SCHEMATIC";
+inline constexpr const char* WEB_SERVER = "WEB_SERVER";
+inline constexpr const char* VENDRAL_WEB_SERVER = "VENDRAL_WEB_SERVER";
+inline constexpr const char* CAN_CONTROLLER = "CAN_CONTROLLER";
+
+// The designed-device elements a project reads as children, in this order.
+inline constexpr std::array<const char*, 15> projectChildTags{
+    "COMPONENT",          "OSTREL_DEVICE",     "OSTPANEL_MINI_DEVICE", "OSTPANEL_TOUCH_DEVICE",
+    "OSTPANEL_PC_DEVICE", "OSTREL_SITE_MASTER_DEVICE", "DANTE_DEVICE", "GENERIC_DEVICE",
+    "PALIMAR_DEVICE",     "QUENTA_DSP_DEVICE", "QUENTA_CONTROL_DEVICE", "MUREL_DEVICE",
+    "QUENTA_KINTO_IO_DEVICE", "KINTO_RANVEL_DEVICE", "VENDRAL_DSP_DEVICE"};
 
 // Page-size choices of the panel containers; the first entry is a panel's initial size.
 struct ZPageSize

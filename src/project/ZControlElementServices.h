@@ -27,4 +27,6 @@ public:
     virtual bool ZgetBoundProtocolObjectID(juce::uint32& objectID) const = 0;
     // Gives each of the element's images not yet named a file name from the list; false on failure.
     virtual bool ZnamePanelImages(ZPanelImageList& images) = 0;
+    // Asks the device for the bound parameter's value.
+    virtual void ZreadProxyDSPValueFromNetwork() = 0;
 };

@@ -14,4 +14,10 @@ public:
     virtual bool ZgetCANBusID(int& busID) const = 0;
     // Gives the background image, when set and not yet named, its file name from the list.
     virtual bool ZnameBackgroundImage(ZPanelImageList& images) = 0;
+    // A CAN panel's bus id (its name then ends in the bus id suffix once) and the name of the
+    // built-in panel it was read from; the other panels ignore both.
+    virtual void ZsetCANBusID(juce::uint8 busID) = 0;
+    virtual void ZsetResourceName(const juce::String& resourceName) = 0;
+    // A web panel's PANEL_TYPE and the container kind code that goes with it; others ignore it.
+    virtual void ZsetWebPageType(int pageType, int kindCode) = 0;
 };

@@ -5,10 +5,12 @@
 // include it.
 #include "addressing/parameters/ZDSPParameterID.h"
 #include "model/ZNamedComponent.h"
+#include "project/PanelPageRules.h"
 #include "project/ZControlElementServices.h"
 #include "project/ZNamedContainer.h"
 #include "project/ZPanelImageList.h"
 #include "project/ZPanelPageServices.h"
+#include "ui/can/ZCANBusPanel.h"
 
 #include <memory>
 #include <vector>
@@ -42,8 +44,11 @@ public:
         return imageFileName.isNotEmpty();
     }
 
+    void ZreadProxyDSPValueFromNetwork() override { ++reads; }
+
     int controlKind = 0;
     int deviceID = 0;
+    int reads = 0;
     int driverID = 0;
     juce::uint32 protocolObjectID = 0;
     juce::MemoryBlock image;
@@ -67,9 +72,36 @@ public:
         return backgroundFileName.isNotEmpty();
     }
 
+    void ZsetCANBusID(juce::uint8 id) override
+    {
+        busID = id;
+        ZsetName(zapplyCANBusIDNameSuffix(ZgetName(), id));
+    }
+    void ZsetResourceName(const juce::String& resourceName) override { resource = resourceName; }
+    void ZsetWebPageType(int type, int kindCode) override
+    {
+        pageType = type;
+        containerKindCode = kindCode;
+    }
+    // Reads a page from a "built-in panel": any name but "missing" has one.
+    bool ZloadContainerXMLFromResource(const juce::String& name) override { return name != "missing"; }
+
     int busID = -1; // -1: not a CAN panel
+    juce::String resource;
+    int pageType = -1;
+    int containerKindCode = 0;
     juce::MemoryBlock background;
     juce::String backgroundFileName;
+};
+
+// A CAN panel page as the CAN panel dialog reads it.
+class ZTestCANPanelPage : public ZTestPanelPage, public ZCANBusPanel
+{
+public:
+    juce::String ZgetName() const override { return ZTestPanelPage::ZgetName(); }
+    juce::String ZgetBusLabel() const override { return " (ID:" + juce::String(busID) + ")"; }
+    juce::String ZgetLayoutResourceName() const override { return resource; }
+    juce::uint8 ZgetBusID() const override { return static_cast<juce::uint8>(busID); }
 };
 
 // Names images "PanelImage_<n>.img" as the project's list does; refuses once full.
