@@ -1,12 +1,13 @@
 #pragma once
 
 #include "model/ZModuleConnectivityComponent.h"
+#include "project/ZSystemComponentServices.h"
 
 // A box of the system view for equipment the system does not control (loudspeakers, amplifiers,
 // sources, Dante virtual devices, switches, other makers' models), built from an entry of the
 // system component catalogue. Its points come from that entry, cables attach to them; it is listed
 // in the bill of materials with its maker and model and drawn with its picture.
-class ZSystemComponent : public ZModuleConnectivityComponent
+class ZSystemComponent : public ZModuleConnectivityComponent, public ZSystemComponentServices
 {
 public:
     // Bit 0 of the component flags marks a system component (a DSP module sets bit 1).
