@@ -36,8 +36,8 @@ ZBaseDevice::ZBaseDevice(ZPhysicalDevice* foundDevice)
     {
         zattachTo(foundDevice);
         mappedDevice = foundDevice;
-        mappedDeviceID = foundDevice->ZgetProxy() != nullptr ? static_cast<juce::uint64>(foundDevice->ZgetPhysicalID())
-                                                             : 0;
+        mappedDeviceID =
+            foundDevice->ZgetProxy() != nullptr ? static_cast<juce::uint64>(foundDevice->ZgetPhysicalID()) : 0;
     }
 }
 
