@@ -72,8 +72,9 @@ bool ZBaseDevice::ZisMappedDeviceOnline()
 bool ZBaseDevice::ZmapToPhysicalDevice(juce::uint64 physicalID)
 {
     assertMessageThread();
-    if (mappedDevice != nullptr || mappedDeviceID != 0)
+    if (mappedDevice != nullptr)
         ZunmapPhysicalDevice();
+    mappedDeviceID = 0; // an id recorded from a file without its found device goes as well
     auto* device = ZPhysicalDeviceManager::ZgetInstance()->ZfindPhysicalDevice(static_cast<juce::int64>(physicalID));
     if (device == nullptr)
         return false;

@@ -51,3 +51,15 @@ std::unique_ptr<ZBaseObject> zloadOwnElement(const juce::String& text, ZBaseObje
         return nullptr;
     return object;
 }
+
+void zregisterQuentaTestDevices()
+{
+    static const bool registered = []
+    {
+        zregisterDevicesTestRows();
+        zaddObjectFactoryRow({{700800, 700802}},
+                             {"TestQuentaDevice", zcreateObjectWithoutSource<TestQuentaDevice>, zNoObjectID});
+        return true;
+    }();
+    juce::ignoreUnused(registered);
+}

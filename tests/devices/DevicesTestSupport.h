@@ -17,3 +17,15 @@ juce::String zreadDevicesGolden(const juce::String& name);
 juce::String zsaveOwnElement(ZBaseObject& object);
 // Reads the first element of the text through the factory, under the parent.
 std::unique_ptr<ZBaseObject> zloadOwnElement(const juce::String& text, ZBaseObject* parent = nullptr);
+
+#include "devices/ZQuentaBaseDevice.h"
+
+// A main-family device as the later device classes will build on the base.
+class TestQuentaDevice : public ZQuentaBaseDevice
+{
+public:
+    void zsetDefinition(ZObjectDefinition* newDefinition) { definition = newDefinition; }
+};
+
+// Rows for the main-family catalogue entries used by the tests, built as TestQuentaDevice.
+void zregisterQuentaTestDevices();

@@ -1,9 +1,11 @@
 #include "devices/system_view/ZSystemIO.h"
 
+#include "devices/ZBaseDevice.h"
 #include "devices/system_view/SystemViewDrawing.h"
 #include "export/DXFRecords.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelXmlWriting.h"
+#include "model/ZConnectivityComponent.h"
 #include "model/ZLink.h"
 
 namespace
@@ -128,4 +130,55 @@ bool ZSystemIO::zwriteMarker(juce::OutputStream& stream, int& handles, int x, in
         break;
     }
     return true;
+}
+
+ZIO* ZSystemIO::zfindNetworkSource(int linkObjectID, const ZSystemPointKind& sourceKind, ZBaseDevice*& device) const
+{
+    device = nullptr;
+    if (direction != inputDirection || inputLink == nullptr || inputLink->ZgetObjectID() != linkObjectID)
+        return nullptr;
+    auto* source = dynamic_cast<ZSystemIO*>(inputLink->ZgetSourceIO());
+    if (source == nullptr || source->ZgetKind() != &sourceKind)
+        return nullptr;
+    device = dynamic_cast<ZBaseDevice*>(source->ZgetComponent());
+    return device != nullptr ? source : nullptr;
+}
+
+void ZSystemIO::ZgetDanteSource(juce::String& deviceName, juce::String& channelLabel) const
+{
+    deviceName.clear();
+    channelLabel.clear();
+    ZBaseDevice* device = nullptr;
+    auto* source =
+        zfindNetworkSource(ZSystemPointKinds::networkAudio.linkObjectID, ZSystemPointKinds::networkAudio, device);
+    if (source == nullptr)
+        return;
+    deviceName = device->ZgetDanteDeviceName();
+    channelLabel = source->ZgetDisplayLabel();
+}
+
+void ZSystemIO::ZgetNetworkLogicSource(juce::uint64& sourceDeviceID, int& sourcePointNumber) const
+{
+    sourceDeviceID = 0;
+    sourcePointNumber = 0;
+    ZBaseDevice* device = nullptr;
+    if (auto* source =
+            zfindNetworkSource(ZSystemPointKinds::networkLogic.linkObjectID, ZSystemPointKinds::networkLogic, device))
+    {
+        sourceDeviceID = device->ZgetMappedPhysicalID();
+        sourcePointNumber = source->ZgetKindIndex();
+    }
+}
+
+void ZSystemIO::ZgetNetworkControlSource(juce::uint64& sourceDeviceID, int& sourcePointNumber) const
+{
+    sourceDeviceID = 0;
+    sourcePointNumber = 0;
+    ZBaseDevice* device = nullptr;
+    if (auto* source = zfindNetworkSource(ZSystemPointKinds::networkControl.linkObjectID,
+                                          ZSystemPointKinds::networkControl, device))
+    {
+        sourceDeviceID = device->ZgetMappedPhysicalID();
+        sourcePointNumber = source->ZgetKindIndex();
+    }
 }

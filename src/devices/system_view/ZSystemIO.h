@@ -3,6 +3,8 @@
 #include "devices/system_view/SystemPointKinds.h"
 #include "model/ZIO.h"
 
+class ZBaseDevice;
+
 // A physical connector of a device or system component in the system view. The kinds differ only by
 // their row of the kind table: element names, the cable a connection makes and the drawing marker.
 // The plain point has no row and writes its attributes alone, as the model's point does.
@@ -26,11 +28,24 @@ public:
     // The element name for the point's direction; empty for the plain point.
     juce::String ZgetElementName() const;
 
+    // For an input fed by a network audio cable from a network audio point of a designed device: the
+    // Dante name of the found device mapped to that device (empty when unmapped) and the source's
+    // label (its base label when empty); otherwise both empty.
+    void ZgetDanteSource(juce::String& deviceName, juce::String& channelLabel) const;
+    // For an input fed by a network logic (control) cable from a network logic (control) point of a
+    // designed device: that device's mapped id and the source's number among its points of that
+    // type; otherwise 0 and 0.
+    void ZgetNetworkLogicSource(juce::uint64& sourceDeviceID, int& sourcePointNumber) const;
+    void ZgetNetworkControlSource(juce::uint64& sourceDeviceID, int& sourcePointNumber) const;
+
 protected:
     // The line logged when the point refuses a cable it read.
     virtual juce::String zaddLinkErrorText() const;
 
 private:
+    // The source point of the incoming cable when cable and source are of the given link id and
+    // kind, and the source belongs to a designed device (returned too); else null.
+    ZIO* zfindNetworkSource(int linkObjectID, const ZSystemPointKind& sourceKind, ZBaseDevice*& device) const;
     bool zwriteMarker(juce::OutputStream& stream, int& handles, int x, int y);
 
     const ZSystemPointKind* kind = nullptr;
