@@ -1,8 +1,11 @@
-// The designed devices' and system view's readers: a system-view point, cable or component element
-// read through the object factory (with the cables and points it holds), written back, drawn and
-// listed in the bill of materials as a project export would.
+// The designed devices' and system view's readers: a system-view point, cable or component element,
+// or a main-family device element, read through the object factory (with the cables and points it
+// holds), written back, drawn and listed in the bill of materials as a project export would. The
+// main-family device classes come with later issues; a class of this target's own, built on the
+// main-family base, stands for them under the catalogue's first main-family entries.
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "devices/DevicesObjectFactoryRows.h"
+#include "devices/ZQuentaBaseDevice.h"
 #include "devices/system_view/ZSystemComponent.h"
 #include "devices/system_view/ZSystemIO.h"
 #include "devices/system_view/ZSystemLink.h"
@@ -20,7 +23,12 @@ enum Reader
     pointElement,
     cableElement,
     componentElement,
+    deviceElement,
     readerCount
+};
+
+class FuzzQuentaDevice : public ZQuentaBaseDevice
+{
 };
 
 void setUp()
@@ -29,6 +37,8 @@ void setUp()
     {
         zregisterDevicesObjectFactoryRows();
         ZDefinitionLibraryManager::zgetInstance().zloadBuiltInCatalogues();
+        zaddObjectFactoryRow({{700800, 700802}},
+                             {"FuzzQuentaDevice", zcreateObjectWithoutSource<FuzzQuentaDevice>, zNoObjectID});
         return true;
     }();
     juce::ignoreUnused(done);
@@ -61,7 +71,8 @@ template <typename T> void readElement(const ZFuzzInput& input)
     if (element == nullptr)
         return;
     ZObjectFactoryRow row;
-    if (!zfindObjectFactoryRow(ZgetXMLObjectID(*element), row) || !row.className.startsWith("ZSystem"))
+    if (!zfindObjectFactoryRow(ZgetXMLObjectID(*element), row) ||
+        !(row.className.startsWith("ZSystem") || row.className == "FuzzQuentaDevice"))
         return;
     std::unique_ptr<ZBaseObject> object(ZBaseObject::ZcreateObject(ZgetXMLObjectID(*element), nullptr));
     auto* typed = dynamic_cast<T*>(object.get());
@@ -87,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case componentElement:
         readElement<ZSystemComponent>(input);
+        break;
+    case deviceElement:
+        readElement<ZQuentaBaseDevice>(input);
         break;
     default:
         break;
