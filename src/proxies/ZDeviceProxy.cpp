@@ -154,3 +154,85 @@ juce::uint32 ZDeviceProxy::ZgetStatusFlags() const
 {
     return deviceID != nullptr ? deviceID->ZgetStatusFlags() : 0;
 }
+
+void ZDeviceProxy::zsetWanOfflineCountdown()
+{
+    offlineCountdownBase = 10;
+    offlineCountdown = offlineGraceTicks() + 10;
+}
+
+void ZDeviceProxy::ZsetDeviceID(juce::int64 id)
+{
+    if (deviceID == nullptr)
+        return;
+    const auto old = deviceID->ZgetID();
+    if (old != 0 && old != id)
+        zwriteSystemLog(ZLOG_WARNING, "ZDeviceProxy->ZsetDeviceID: Overriding Deivce ID Old " + juce::String(old) +
+                                          ", New " + juce::String(id) + " for device \"" + deviceID->ZgetName() + "\"");
+    deviceID->ZsetID(id);
+}
+
+bool ZDeviceProxy::zstartOnlineCheckProcess()
+{
+    const juce::ScopedLock scoped(lock);
+    if (onlineCheckInProgress)
+    {
+        zwriteSystemLog(
+            ZLOG_WARNING,
+            "ZDeviceProxy->zstartOnlineCheckProcess: --- Online checking already in progress! Skip this one.");
+        return false;
+    }
+    onlineCheckInProgress = true;
+    return true;
+}
+
+void ZDeviceProxy::zstopOnlineCheckProcess()
+{
+    const juce::ScopedLock scoped(lock);
+    onlineCheckInProgress = false;
+}
+
+void ZDeviceProxy::zsetProgressTotal(int total)
+{
+    progressTotal = total;
+    progressDone = 0;
+}
+
+void ZDeviceProxy::ZupdateLocalProgress(bool, bool step, const juce::String& text, double fraction)
+{
+    if (deviceID == nullptr)
+        return;
+    if (step)
+    {
+        if (progressTotal > 0)
+            ++progressDone;
+        if (progressTotal > 0 && progressDone < progressTotal)
+            deviceID->ZsetProgress(text, static_cast<double>(progressDone) / progressTotal);
+        else
+            deviceID->ZclearProgress();
+    }
+    else
+        deviceID->ZsetProgress(text, progressTotal > 0 ? (progressDone + fraction) / progressTotal : fraction);
+    zsendActionCode(5);
+}
+
+bool ZDeviceProxy::zsetDeviceFlag(juce::uint32 mask, bool set)
+{
+    if (deviceID == nullptr)
+        return false;
+    const auto flags = deviceID->ZgetProxyFlags();
+    if (set ? (flags & mask) == 0 : (flags & mask) != 0)
+        deviceID->ZsetProxyFlags(mask, set);
+    zsendActionCode(5);
+    return true;
+}
+
+juce::uint32 ZDeviceProxy::ZgetStateFlags() const
+{
+    return deviceID != nullptr ? deviceID->ZgetProxyFlags() : 0;
+}
+
+bool ZDeviceProxy::ZhasSameModelName(const ZDeviceID* other) const
+{
+    return deviceID != nullptr && other != nullptr && deviceID->ZgetModelName() == other->ZgetModelName();
+}

@@ -64,6 +64,25 @@ public:
     bool ZisLoadInProgress() const { return loadInProgress.load(); }
     void ZsetLoadInProgress(bool inProgress) { loadInProgress = inProgress; }
     int ZgetOfflineCountdown() const { return offlineCountdown.load(); }
+    // A unit reached outside the broadcast domain: ten more ticks of grace.
+    void zsetWanOfflineCountdown();
+    // Replaces the unit's 64-bit id; a warning when a different non-zero id is overridden.
+    void ZsetDeviceID(juce::int64 id);
+    // Guards the family's online check: false (with a warning) while one is in progress.
+    bool zstartOnlineCheckProcess();
+    void zstopOnlineCheckProcess();
+    // Load progress: a step counts one of the total steps (the last clears the progress); otherwise
+    // the fraction is the share of the current step. Sends "f".
+    void ZupdateLocalProgress(bool ignored, bool step, const juce::String& text, double fraction);
+    void zsetProgressTotal(int total);
+    // Sets the mask bits when none is set, or clears them when any is; sends "f". False without an identity.
+    bool zsetDeviceFlag(juce::uint32 mask, bool set);
+    juce::uint32 ZgetStateFlags() const;
+    bool ZisFlashing() const { return (ZgetStatusFlags() & (1u << 1)) != 0; }
+    bool ZisMuted() const { return (ZgetStatusFlags() & (1u << 2)) != 0; }
+    bool ZisInRecovery() const { return (ZgetStatusFlags() & (1u << 11)) != 0; }
+    bool ZhasDanteError() const { return (ZgetStatusFlags() & (1u << 21)) != 0; }
+    bool ZhasSameModelName(const ZDeviceID* other) const;
 
 protected:
     std::unique_ptr<ZDeviceID> deviceID;
@@ -71,4 +90,8 @@ protected:
     int offlineCountdownBase = 0;
     std::atomic<int> linkState{0};
     std::atomic<bool> loadInProgress{false};
+    int progressTotal = 0;
+    int progressDone = 0;
+    juce::CriticalSection lock; // guards onlineCheckInProgress; families hold it for their checks
+    bool onlineCheckInProgress = false;
 };

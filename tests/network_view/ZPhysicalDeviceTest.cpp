@@ -1,6 +1,7 @@
 #include "NetworkViewTestSupport.h"
 
 #include "addressing/devices/ZDanteDeviceID.h"
+#include "addressing/devices/ZQuentaDeviceID.h"
 #include "model/ZObjectFactory.h"
 #include "network_view/NetworkViewObjectFactoryRows.h"
 #include "network_view/devices/ZDantePhysicalDevice.h"
@@ -16,6 +17,7 @@
 #include "network_view/devices/ZQuentaKintoIOPhysicalDevice.h"
 #include "network_view/devices/ZVendralDSPPhysicalDevice.h"
 #include "proxies/ostrel/ZOstrelDeviceProxy.h"
+#include "proxies/quenta/ZQuentaDSPDeviceProxy.h"
 #include "support/ZLogCapture.h"
 #include "support/ZMessageLoop.h"
 #include "support/ZScriptedDanteDeviceProxy.h"
@@ -326,6 +328,42 @@ TEST(ZOstrelPhysicalDevice, UsbUpgradeProgressAndMaker)
         device.actionListenerCallback(message);
     EXPECT_EQ(log, juce::StringArray({"s usb 00", "s usb 10", "s usb 01"}));
     device.ZremovePhysicalDeviceStatusListener(&listener);
+}
+
+TEST(ZOstrelPhysicalDevice, ReportedDanteAddressesUntilADanteInterfaceIsAttached)
+{
+    auto* identity = new ZQuentaDeviceID();
+    ZDanteInterfaceSettings second;
+    const juce::uint8 ip[] = {192, 168, 5, 20}, mask[] = {255, 255, 255, 0}, gateway[] = {192, 168, 5, 1};
+    std::copy(ip, ip + 4, second.ip);
+    std::copy(mask, mask + 4, second.subnetMask);
+    std::copy(gateway, gateway + 4, second.gateway);
+    second.dhcp = 0;
+    identity->ZsetDanteInterface(1, second);
+    ZQuentaDSPDeviceProxy proxy(identity);
+    ZQuentaDSPPhysicalDevice device(&proxy);
+    EXPECT_EQ(device.ZgetDanteDeviceIp(1), "192.168.5.20");
+    EXPECT_EQ(device.ZgetDanteDeviceSubnetMask(1), "255.255.255.0");
+    EXPECT_EQ(device.ZgetDanteDeviceGateway(1), "192.168.5.1");
+    EXPECT_FALSE(device.ZgetDanteDeviceDHCP(1));
+    EXPECT_TRUE(device.ZgetDanteDeviceDHCP(0));
+    {
+        ZLogCapture log;
+        EXPECT_EQ(device.ZgetDanteDeviceIp(2), "");
+        EXPECT_EQ(log.zmessages(),
+                  juce::StringArray({"ZPhysicalDevice->ZgetDanteDeviceIp: Invalid interface Number 2"}));
+    }
+
+    ZScriptedDanteDeviceProxy card("Card");
+    card.interfaceIPs = {"10.1.1.1", "10.2.2.2"};
+    device.ZsetDanteProxy(&card);
+    EXPECT_EQ(device.ZgetDanteDeviceIp(1), "10.2.2.2");
+    EXPECT_FALSE(device.ZgetDanteDeviceDHCP(1));
+
+    // Another family's identity reports nothing.
+    std::unique_ptr<ZDeviceProxy> plain(zmakeTestProxy(1, "Plain"));
+    ZOstrelPhysicalDevice other(plain.get());
+    EXPECT_EQ(other.ZgetDanteDeviceIp(0), "");
 }
 
 TEST(NetworkViewObjectFactoryRows, EveryFoundDeviceKindWithItsTileAndView)

@@ -116,6 +116,60 @@ TEST(ZDeviceProxy, OnlineCountdown)
                                                   "ZDeviceProxy->ZsetDeviceOnlineStatus: Device 9 Go OFFLINE"}));
 }
 
+TEST(ZDeviceProxy, IdentityOverrideOnlineCheckGuardAndFlags)
+{
+    ZDeviceProxy proxy(makeIdentity(0, "Unit"));
+    ZLogCapture log(ZLOG_WARNING);
+    proxy.ZsetDeviceID(5); // from 0: no warning
+    proxy.ZsetDeviceID(5);
+    proxy.ZsetDeviceID(6);
+    EXPECT_EQ(proxy.ZgetPhysicalID(), 6);
+    EXPECT_TRUE(proxy.zstartOnlineCheckProcess());
+    EXPECT_FALSE(proxy.zstartOnlineCheckProcess());
+    proxy.zstopOnlineCheckProcess();
+    EXPECT_TRUE(proxy.zstartOnlineCheckProcess());
+    EXPECT_EQ(log.zmessages(),
+              juce::StringArray({"ZDeviceProxy->ZsetDeviceID: Overriding Deivce ID Old 5, New 6 for device \"Unit\"",
+                                 "ZDeviceProxy->zstartOnlineCheckProcess: --- Online checking already in progress! "
+                                 "Skip this one."}));
+
+    EXPECT_TRUE(proxy.zsetDeviceFlag(64, true));
+    EXPECT_EQ(proxy.ZgetStateFlags(), 64u);
+    EXPECT_TRUE(proxy.zsetDeviceFlag(64 | 1, false));
+    EXPECT_EQ(proxy.ZgetStateFlags(), 0u);
+    ZDeviceProxy none(ZObjectSource{});
+    EXPECT_FALSE(none.zsetDeviceFlag(64, true));
+
+    proxy.ZsetDeviceStatus((1u << 1) | (1u << 21));
+    EXPECT_TRUE(proxy.ZisFlashing());
+    EXPECT_FALSE(proxy.ZisMuted());
+    EXPECT_FALSE(proxy.ZisInRecovery());
+    EXPECT_TRUE(proxy.ZhasDanteError());
+    proxy.zsetWanOfflineCountdown();
+    EXPECT_EQ(proxy.ZgetOfflineCountdown(), 13);
+    std::unique_ptr<ZDeviceID> other(makeIdentity(1, "Other"));
+    EXPECT_TRUE(proxy.ZhasSameModelName(other.get()));
+    zrunMessageLoopFor(20);
+}
+
+TEST(ZDeviceProxy, LoadProgressSteps)
+{
+    ZDeviceProxy proxy(makeIdentity(1, "Unit"));
+    proxy.zsetProgressTotal(4);
+    const double expected[] = {0.25, 0.5, 0.75};
+    for (double fraction : expected)
+    {
+        proxy.ZupdateLocalProgress(false, true, "loading", 0);
+        EXPECT_DOUBLE_EQ(proxy.ZgetDeviceID()->ZgetProgressFraction(), fraction);
+        EXPECT_TRUE(proxy.ZgetDeviceID()->ZisProgressActive());
+    }
+    proxy.ZupdateLocalProgress(false, false, "half a step", 0.5);
+    EXPECT_DOUBLE_EQ(proxy.ZgetDeviceID()->ZgetProgressFraction(), 0.875);
+    proxy.ZupdateLocalProgress(false, true, "done", 0);
+    EXPECT_FALSE(proxy.ZgetDeviceID()->ZisProgressActive());
+    zrunMessageLoopFor(20);
+}
+
 TEST(ProxyObjectFactoryRows, EveryProxyKindIsBuiltWithItsIdentity)
 {
     zregisterProxyObjectFactoryRows();
