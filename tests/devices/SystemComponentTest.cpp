@@ -4,6 +4,7 @@
 #include "devices/system_view/SystemPointKinds.h"
 #include "devices/system_view/ZSystemComponent.h"
 #include "devices/system_view/ZSystemIO.h"
+#include "export/DXFImages.h"
 #include "model/ZBOMItem.h"
 #include "support/ZLogCapture.h"
 
@@ -107,6 +108,7 @@ TEST_F(SystemComponentTest, MakerAndModelRowsAreEditableAndReachTheBillOfMateria
 
 TEST_F(SystemComponentTest, DrawingMatchesTheGoldenSnippets)
 {
+    zclearDXFImages();
     juce::String all;
     for (const auto* source :
          {"<COMPONENT DEF_ID=\"70001\" X=\"20\" Y=\"30\" WIDTH=\"80\" HEIGHT=\"60\" NAME=\"Spk\"/>",

@@ -5,6 +5,7 @@
 #include "devices/system_view/ZSystemDanteConnectionDetailIO.h"
 #include "devices/system_view/ZSystemLink.h"
 #include "devices/system_view/ZSystemNetworkAudioIO.h"
+#include "export/DXFImages.h"
 #include "model/ZLink.h"
 #include "support/ZLogCapture.h"
 
@@ -194,6 +195,7 @@ TEST_F(SystemPointTest, OtherKindsCloneAsPoints)
 
 TEST_F(SystemPointTest, DrawingMarkersMatchTheGoldenSnippets)
 {
+    zclearDXFImages();
     juce::String all;
     for (const auto* kind : allKinds)
     {
@@ -217,6 +219,9 @@ TEST_F(SystemPointTest, DrawingMarkersMatchTheGoldenSnippets)
     EXPECT_TRUE(dynamic_cast<ZIO&>(*connected).ZwriteDXFEntity(stream, origin, {40, 6}, handles, 0xFF000000));
     all << "\n# connected" << stream.toUTF8();
     zexpectMatchesDevicesGolden("point_markers.dxf", all);
+    // Each picture point registered its picture at each call: five kinds, three directions.
+    EXPECT_EQ(zgetDXFImageCount(), 15);
+    zclearDXFImages();
 }
 
 TEST_F(SystemPointTest, DrawingStopsAtTheFirstRefusedWrite)

@@ -6,6 +6,7 @@
 #include "devices/ZQuentaBaseDevice.h"
 #include "devices/system_view/ZSystemIO.h"
 #include "devices/system_view/ZSystemNetworkAudioIO.h"
+#include "export/DXFImages.h"
 #include "localisation/TextTables.h"
 #include "model/ZBOMItem.h"
 #include "model/ZLink.h"
@@ -329,6 +330,7 @@ TEST_F(QuentaDeviceTest, BillOfMaterialsGroupsCardsBySkuInSlotOrderThenTheDanteO
 
 TEST_F(QuentaDeviceTest, DrawingShowsTheImageAndTheMacLine)
 {
+    zclearDXFImages();
     addFound(0x7005);
     juce::String all;
     for (bool mapped : {false, true})
