@@ -17,6 +17,15 @@ juce::String zreadDevicesGolden(const juce::String& name);
 juce::String zsaveOwnElement(ZBaseObject& object);
 // Reads the first element of the text through the factory, under the parent.
 std::unique_ptr<ZBaseObject> zloadOwnElement(const juce::String& text, ZBaseObject* parent = nullptr);
+// The same, kept only when it is of that class.
+template <typename T> std::unique_ptr<T> zloadOwnElementAs(const juce::String& text)
+{
+    auto object = zloadOwnElement(text);
+    auto* typed = dynamic_cast<T*>(object.get());
+    if (typed != nullptr)
+        object.release();
+    return std::unique_ptr<T>(typed);
+}
 
 #include "devices/ZQuentaBaseDevice.h"
 

@@ -19,11 +19,7 @@ protected:
 
     std::unique_ptr<ZSystemComponent> load(const juce::String& text)
     {
-        auto object = zloadOwnElement(text);
-        auto* component = dynamic_cast<ZSystemComponent*>(object.get());
-        if (component != nullptr)
-            object.release();
-        return std::unique_ptr<ZSystemComponent>(component);
+        return zloadOwnElementAs<ZSystemComponent>(text);
     }
 
     // A component with an input and an output of every kind it reads, and one in-out point.

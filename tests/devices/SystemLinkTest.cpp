@@ -15,14 +15,7 @@ class SystemLinkTest : public ::testing::Test
 protected:
     void SetUp() override { zregisterDevicesTestRows(); }
 
-    std::unique_ptr<ZSystemLink> load(const juce::String& text)
-    {
-        auto object = zloadOwnElement(text);
-        auto* link = dynamic_cast<ZSystemLink*>(object.get());
-        if (link != nullptr)
-            object.release();
-        return std::unique_ptr<ZSystemLink>(link);
-    }
+    std::unique_ptr<ZSystemLink> load(const juce::String& text) { return zloadOwnElementAs<ZSystemLink>(text); }
 
     void setRow(ZSystemLink& link, int row, const juce::String& text)
     {

@@ -60,11 +60,7 @@ protected:
 
     std::unique_ptr<TestQuentaDevice> load(const juce::String& text)
     {
-        auto object = zloadOwnElement(text);
-        auto* device = dynamic_cast<TestQuentaDevice*>(object.get());
-        if (device != nullptr)
-            object.release();
-        return std::unique_ptr<TestQuentaDevice>(device);
+        return zloadOwnElementAs<TestQuentaDevice>(text);
     }
 
     ZPhysicalDevice* addFound(juce::int64 id, ZScriptedDanteDeviceProxy* dante = nullptr)

@@ -157,28 +157,25 @@ void ZSystemIO::ZgetDanteSource(juce::String& deviceName, juce::String& channelL
     channelLabel = source->ZgetDisplayLabel();
 }
 
-void ZSystemIO::ZgetNetworkLogicSource(juce::uint64& sourceDeviceID, int& sourcePointNumber) const
+void ZSystemIO::zgetNetworkSource(const ZSystemPointKind& sourceKind, juce::uint64& sourceDeviceID,
+                                  int& sourcePointNumber) const
 {
     sourceDeviceID = 0;
     sourcePointNumber = 0;
     ZBaseDevice* device = nullptr;
-    if (auto* source =
-            zfindNetworkSource(ZSystemPointKinds::networkLogic.linkObjectID, ZSystemPointKinds::networkLogic, device))
+    if (auto* source = zfindNetworkSource(sourceKind.linkObjectID, sourceKind, device))
     {
         sourceDeviceID = device->ZgetMappedPhysicalID();
         sourcePointNumber = source->ZgetKindIndex();
     }
 }
 
+void ZSystemIO::ZgetNetworkLogicSource(juce::uint64& sourceDeviceID, int& sourcePointNumber) const
+{
+    zgetNetworkSource(ZSystemPointKinds::networkLogic, sourceDeviceID, sourcePointNumber);
+}
+
 void ZSystemIO::ZgetNetworkControlSource(juce::uint64& sourceDeviceID, int& sourcePointNumber) const
 {
-    sourceDeviceID = 0;
-    sourcePointNumber = 0;
-    ZBaseDevice* device = nullptr;
-    if (auto* source = zfindNetworkSource(ZSystemPointKinds::networkControl.linkObjectID,
-                                          ZSystemPointKinds::networkControl, device))
-    {
-        sourceDeviceID = device->ZgetMappedPhysicalID();
-        sourcePointNumber = source->ZgetKindIndex();
-    }
+    zgetNetworkSource(ZSystemPointKinds::networkControl, sourceDeviceID, sourcePointNumber);
 }

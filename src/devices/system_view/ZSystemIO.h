@@ -46,6 +46,8 @@ private:
     // The source point of the incoming cable when cable and source are of the given link id and
     // kind, and the source belongs to a designed device (returned too); else null.
     ZIO* zfindNetworkSource(int linkObjectID, const ZSystemPointKind& sourceKind, ZBaseDevice*& device) const;
+    void zgetNetworkSource(const ZSystemPointKind& sourceKind, juce::uint64& sourceDeviceID,
+                           int& sourcePointNumber) const;
     bool zwriteMarker(juce::OutputStream& stream, int& handles, int x, int y);
 
     const ZSystemPointKind* kind = nullptr;
