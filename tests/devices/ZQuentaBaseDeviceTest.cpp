@@ -88,6 +88,7 @@ protected:
 
     juce::Array<juce::int64> added;
     juce::OwnedArray<ZDeviceProxy> proxies;
+    juce::OwnedArray<ZScriptedDanteDeviceProxy> danteProxies;
     juce::OwnedArray<ZQuentaDeviceDefinition> definitions;
 };
 } // namespace
@@ -230,8 +231,8 @@ TEST_F(QuentaDeviceTest, DanteOutputLabelsMustBeSetAndUnique)
 
 TEST_F(QuentaDeviceTest, DanteNamesAreTakenOnlyInsideTheFoundDevicesTables)
 {
-    auto* dante = new ZScriptedDanteDeviceProxy("dante", 2, 1);
-    std::unique_ptr<ZScriptedDanteDeviceProxy> owner(dante);
+    // Held by the fixture: the found device refers to it until the fixture removes it.
+    auto* dante = danteProxies.add(new ZScriptedDanteDeviceProxy("dante", 2, 1));
     dante->receiveNames = {"rx0", "rx1"};
     dante->transmitNames = {"tx0"};
     dante->transmitLabels = {""};
@@ -350,8 +351,7 @@ TEST_F(QuentaDeviceTest, DrawingShowsTheImageAndTheMacLine)
 
 TEST_F(QuentaDeviceTest, NetworkSourcesAnswerAcrossDevices)
 {
-    auto* dante = new ZScriptedDanteDeviceProxy("stage-rack", 0, 2);
-    std::unique_ptr<ZScriptedDanteDeviceProxy> owner(dante);
+    auto* dante = danteProxies.add(new ZScriptedDanteDeviceProxy("stage-rack", 0, 2));
     addFound(0x7006, dante);
 
     TestContainer document(true);
