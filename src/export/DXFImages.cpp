@@ -3,14 +3,115 @@
 #include "export/DXFRecords.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/resources/ZNamedResource.h"
+#include "foundation/text/Hashes.h"
 
-#include <juce_graphics/juce_graphics.h>
-
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
 {
+// Picture sizes are read from the pictures' own headers after a bounded check of their structure.
+// The framework's decoders, built on the system's PNG and JPEG libraries, do not survive those
+// libraries' error paths: a damaged picture would end the program.
+juce::uint32 bigEndian32(const juce::uint8* p)
+{
+    return (juce::uint32(p[0]) << 24) | (juce::uint32(p[1]) << 16) | (juce::uint32(p[2]) << 8) | juce::uint32(p[3]);
+}
+
+bool positiveSize(juce::uint32 width, juce::uint32 height)
+{
+    return width > 0 && height > 0 && width <= 0x7FFFFFFFu && height <= 0x7FFFFFFFu;
+}
+
+// A PNG whose chunks all lie inside the bytes with correct CRCs, IHDR first, an IDAT, IEND last.
+std::optional<juce::Point<int>> pngPixelSize(const juce::uint8* bytes, size_t size)
+{
+    static const juce::uint8 signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || std::memcmp(bytes, signature, 8) != 0)
+        return std::nullopt;
+    size_t at = 8;
+    juce::uint32 width = 0, height = 0;
+    bool header = false, imageData = false;
+    while (size - at >= 12)
+    {
+        const juce::uint32 length = bigEndian32(bytes + at);
+        if (length > size - at - 12)
+            return std::nullopt;
+        const auto* type = bytes + at + 4;
+        const auto* payload = type + 4;
+        if (~zupdateCRC32(type, static_cast<int>(length) + 4) != bigEndian32(payload + length))
+            return std::nullopt;
+        const bool isHeader = std::memcmp(type, "IHDR", 4) == 0;
+        if (isHeader != !header)
+            return std::nullopt; // IHDR first and only once
+        if (isHeader)
+        {
+            if (length != 13)
+                return std::nullopt;
+            width = bigEndian32(payload);
+            height = bigEndian32(payload + 4);
+            header = true;
+        }
+        imageData = imageData || std::memcmp(type, "IDAT", 4) == 0;
+        at += 12 + length;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return imageData && positiveSize(width, height)
+                       ? std::optional<juce::Point<int>>(juce::Point<int>(int(width), int(height)))
+                       : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A JPEG whose marker segments, from its start to its frame header, lie inside the bytes.
+std::optional<juce::Point<int>> jpegPixelSize(const juce::uint8* bytes, size_t size)
+{
+    if (size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return std::nullopt;
+    size_t at = 2;
+    while (size - at >= 4)
+    {
+        if (bytes[at] != 0xFF)
+            return std::nullopt;
+        const juce::uint8 marker = bytes[at + 1];
+        if (marker == 0xFF)
+        {
+            ++at; // fill byte
+            continue;
+        }
+        const size_t length = (size_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        if (length < 2 || length > size - at - 2)
+            return std::nullopt;
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader)
+        {
+            if (length < 8)
+                return std::nullopt;
+            const juce::uint32 height = (juce::uint32(bytes[at + 5]) << 8) | bytes[at + 6];
+            const juce::uint32 width = (juce::uint32(bytes[at + 7]) << 8) | bytes[at + 8];
+            return positiveSize(width, height)
+                       ? std::optional<juce::Point<int>>(juce::Point<int>(int(width), int(height)))
+                       : std::nullopt;
+        }
+        if (marker == 0xD9 || marker == 0xDA)
+            return std::nullopt; // image data or the end before any frame header
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// A GIF's logical screen size.
+std::optional<juce::Point<int>> gifPixelSize(const juce::uint8* bytes, size_t size)
+{
+    if (size < 13 || (std::memcmp(bytes, "GIF87a", 6) != 0 && std::memcmp(bytes, "GIF89a", 6) != 0))
+        return std::nullopt;
+    const juce::uint32 width = bytes[6] | (juce::uint32(bytes[7]) << 8);
+    const juce::uint32 height = bytes[8] | (juce::uint32(bytes[9]) << 8);
+    return positiveSize(width, height) ? std::optional<juce::Point<int>>(juce::Point<int>(int(width), int(height)))
+                                       : std::nullopt;
+}
+
 std::vector<std::unique_ptr<ZDXFImageEntry>>& imageList()
 {
     static std::vector<std::unique_ptr<ZDXFImageEntry>> list;
@@ -59,10 +160,16 @@ bool writeDataToFile(const juce::File& folder, const juce::String& name, const v
 
 juce::Point<int> zgetDXFPicturePixelSize(const void* data, size_t size)
 {
-    if (data == nullptr || size == 0)
+    if (data == nullptr)
         return {};
-    const auto image = juce::ImageFileFormat::loadFrom(data, size);
-    return image.isValid() ? juce::Point<int>(image.getWidth(), image.getHeight()) : juce::Point<int>();
+    const auto* bytes = static_cast<const juce::uint8*>(data);
+    if (auto pixels = pngPixelSize(bytes, size))
+        return *pixels;
+    if (auto pixels = jpegPixelSize(bytes, size))
+        return *pixels;
+    if (auto pixels = gifPixelSize(bytes, size))
+        return *pixels;
+    return {};
 }
 
 ZDXFImageEntry* zregisterDXFImage(const juce::String& name, int& handles)

@@ -2,6 +2,7 @@
 
 #include "addressing/devices/ZDeviceID.h"
 #include "addressing/devices/ZQuentaDeviceID.h"
+#include "foundation/network/NetworkAddressUtilities.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "net/timer/ZNetworkTimerManager.h"
 #include "proxies/DeviceConstants.h"
@@ -97,6 +98,8 @@ juce::String ZDeviceProxy::ZgetFirmwareVersion()
 void ZDeviceProxy::ZsetDeviceOnlineStatus(bool isOnline)
 {
     const bool changed = ZsetOnlineState(isOnline);
+    if (changed)
+        zwriteHeartbeatLine(isOnline ? 0 : 1);
     if (changed && !isOnline)
     {
         zwriteSystemLog(ZLOG_DEBUG, "ZDeviceProxy->ZsetDeviceOnlineStatus: Device " + juce::String(ZgetPhysicalID()) +
@@ -130,6 +133,16 @@ void ZDeviceProxy::timerCallback()
     const int old = offlineCountdown.fetch_sub(1);
     if (old < 1)
         ZsetDeviceOnlineStatus(false);
+    if (ZisOnline() && offlineCountdown.load() < offlineGraceTicks() + offlineCountdownBase - 1)
+        zwriteHeartbeatLine(2);
+}
+
+void ZDeviceProxy::zwriteHeartbeatLine(int kind) const
+{
+    if (deviceID == nullptr)
+        return;
+    zwriteDeviceStatusLog(kind, deviceID->ZgetName(), zformatMACAddress(deviceID->ZgetMacAddress()),
+                          deviceID->ZgetIPAddressText());
 }
 
 juce::int64 ZDeviceProxy::ZgetPhysicalID() const

@@ -85,6 +85,9 @@ public:
     bool ZhasSameModelName(const ZDeviceID* other) const;
 
 protected:
+    // One line of the heartbeat monitor log (when it is on): 0 online, 1 offline, 2 missed.
+    void zwriteHeartbeatLine(int kind) const;
+
     std::unique_ptr<ZDeviceID> deviceID;
     std::atomic<int> offlineCountdown{-1};
     int offlineCountdownBase = 0;

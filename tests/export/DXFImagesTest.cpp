@@ -100,6 +100,30 @@ TEST_F(DXFImages, DefinitionsAndPictureFiles)
     EXPECT_EQ(zgetDXFImageCount(), 0);
 }
 
+TEST_F(DXFImages, PictureSizesOfEveryFormatAndOfDamagedPictures)
+{
+    const auto png = pngOfSize(30, 20);
+    juce::MemoryOutputStream jpegOut;
+    juce::JPEGImageFormat().writeImageToStream(juce::Image(juce::Image::RGB, 17, 9, true), jpegOut);
+    const auto jpeg = jpegOut.getMemoryBlock();
+    const juce::uint8 gif[] = {'G', 'I', 'F', '8', '9', 'a', 5, 1, 3, 0, 0, 0, 0};
+
+    EXPECT_EQ(zgetDXFPicturePixelSize(png.getData(), png.getSize()), juce::Point<int>(30, 20));
+    EXPECT_EQ(zgetDXFPicturePixelSize(jpeg.getData(), jpeg.getSize()), juce::Point<int>(17, 9));
+    EXPECT_EQ(zgetDXFPicturePixelSize(gif, sizeof(gif)), juce::Point<int>(261, 3));
+
+    // Damaged pictures have no size and end nothing.
+    for (size_t cut : {size_t(0), size_t(7), size_t(20), png.getSize() / 2, png.getSize() - 1})
+        EXPECT_EQ(zgetDXFPicturePixelSize(png.getData(), cut), juce::Point<int>()) << cut;
+    juce::MemoryBlock badCRC(png);
+    static_cast<char*>(badCRC.getData())[20] ^= 1; // inside the header chunk
+    EXPECT_EQ(zgetDXFPicturePixelSize(badCRC.getData(), badCRC.getSize()), juce::Point<int>());
+    for (size_t cut : {size_t(3), size_t(10), size_t(100)})
+        EXPECT_EQ(zgetDXFPicturePixelSize(jpeg.getData(), cut), juce::Point<int>()) << cut;
+    EXPECT_EQ(zgetDXFPicturePixelSize(gif, 12), juce::Point<int>());
+    EXPECT_EQ(zgetDXFPicturePixelSize(nullptr, 10), juce::Point<int>());
+}
+
 TEST_F(DXFImages, NoPicturesNoFolderAndNamesStayInsideTheFolder)
 {
     ZTempFolder temp;

@@ -111,13 +111,13 @@ TEST(ZPhysicalDeviceManager, DestructionDeletesEveryDeviceWithoutTellingItsListe
 TEST(ZPhysicalDeviceManager, Queries)
 {
     ProxyPool pool;
+    ZScriptedDanteDeviceProxy stereo("Stereo", 2, 2), eight("Eight", 8, 8);
     ZPhysicalDeviceManager manager;
     auto* macProxy = pool.make(1, "Unit", "QUENTA_DSP");
     const juce::uint8 mac[] = {0x00, 0x1d, 0xc1, 0x0a, 0xbb, 0x0c};
     macProxy->ZgetDeviceID()->ZsetMacAddress(mac);
     manager.ZaddDevice(1, new ZPhysicalDevice(macProxy));
     manager.ZaddDevice(2, new ZPhysicalDevice(pool.make(2, "Other", "QUENTA_DSP")));
-    ZScriptedDanteDeviceProxy stereo("Stereo", 2, 2), eight("Eight", 8, 8);
     manager.ZaddDevice(3, new ZDantePhysicalDevice(&stereo));
     manager.ZaddDevice(4, new ZDantePhysicalDevice(&eight));
 

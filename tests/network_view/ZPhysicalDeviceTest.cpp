@@ -161,6 +161,7 @@ TEST(ZPhysicalDevice, MarkLoadStartedTellsNoListener)
 TEST(ZPhysicalDevice, DanteMessagesGoToDanteListenersOnlyWithADanteProxy)
 {
     std::unique_ptr<ZDeviceProxy> proxy(zmakeTestProxy(1, "Unit"));
+    ZScriptedDanteDeviceProxy card("Card", 2, 8);
     ZPhysicalDevice device(proxy.get());
     ZRecordingDanteListener dante;
     device.ZaddPhysicalDanteDeviceStatusListener(&dante);
@@ -174,7 +175,6 @@ TEST(ZPhysicalDevice, DanteMessagesGoToDanteListenersOnlyWithADanteProxy)
     juce::StringArray statusLog;
     ZRecordingStatusListener status(statusLog, "s");
     device.ZaddPhysicalDeviceStatusListener(&status);
-    ZScriptedDanteDeviceProxy card("Card", 2, 8);
     card.transmitNames = {"t0", "t1", "t2", "t3", "t4", "t5"};
     card.transmitLabels = {"l0"};
     card.receiveNames = {"r0", "r1"};
@@ -202,6 +202,7 @@ TEST(ZPhysicalDevice, DanteMessagesGoToDanteListenersOnlyWithADanteProxy)
 TEST(ZPhysicalDevice, DanteAnswersAndCommandsGoToTheAttachedDanteProxy)
 {
     std::unique_ptr<ZDeviceProxy> proxy(zmakeTestProxy(1, "Unit"));
+    ZScriptedDanteDeviceProxy card("Card", 4, 2);
     ZPhysicalDevice device(proxy.get());
     // Defaults without a Dante proxy.
     EXPECT_TRUE(device.ZgetDanteTransmitChannelMuteState(0));
@@ -213,7 +214,6 @@ TEST(ZPhysicalDevice, DanteAnswersAndCommandsGoToTheAttachedDanteProxy)
     EXPECT_TRUE(device.ZgetDanteAvailableSampleRates().isEmpty());
     device.ZconfigSetDeviceName("ignored");
 
-    ZScriptedDanteDeviceProxy card("Card", 4, 2);
     card.transmitLabels = {"Left", "Right"};
     card.interfaceIPs = {"10.0.0.5"};
     card.interfaceSpeeds = {1000, 100};
@@ -258,8 +258,8 @@ TEST(ZPhysicalDevice, DanteAnswersAndCommandsGoToTheAttachedDanteProxy)
 TEST(ZPhysicalDevice, NamedDanteCommandsNeedTheDanteDeviceID)
 {
     std::unique_ptr<ZDeviceProxy> proxy(zmakeTestProxy(1, "Unit"));
-    ZPhysicalDevice device(proxy.get());
     ZDanteDeviceProxy nameless(ZObjectSource{});
+    ZPhysicalDevice device(proxy.get());
     device.ZsetDanteProxy(&nameless);
     ZLogCapture log;
     device.ZconfigSetDeviceName("x");
@@ -341,6 +341,7 @@ TEST(ZOstrelPhysicalDevice, ReportedDanteAddressesUntilADanteInterfaceIsAttached
     second.dhcp = 0;
     identity->ZsetDanteInterface(1, second);
     ZQuentaDSPDeviceProxy proxy(identity);
+    ZScriptedDanteDeviceProxy card("Card");
     ZQuentaDSPPhysicalDevice device(&proxy);
     EXPECT_EQ(device.ZgetDanteDeviceIp(1), "192.168.5.20");
     EXPECT_EQ(device.ZgetDanteDeviceSubnetMask(1), "255.255.255.0");
@@ -354,7 +355,6 @@ TEST(ZOstrelPhysicalDevice, ReportedDanteAddressesUntilADanteInterfaceIsAttached
                   juce::StringArray({"ZPhysicalDevice->ZgetDanteDeviceIp: Invalid interface Number 2"}));
     }
 
-    ZScriptedDanteDeviceProxy card("Card");
     card.interfaceIPs = {"10.1.1.1", "10.2.2.2"};
     device.ZsetDanteProxy(&card);
     EXPECT_EQ(device.ZgetDanteDeviceIp(1), "10.2.2.2");

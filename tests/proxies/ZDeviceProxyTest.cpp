@@ -17,6 +17,7 @@
 #include "proxies/vendral/ZVendralDSPDeviceProxy.h"
 #include "support/ZLogCapture.h"
 #include "support/ZMessageLoop.h"
+#include "support/ZTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,27 @@ TEST(ZDeviceProxy, LoadProgressSteps)
     proxy.ZupdateLocalProgress(false, true, "done", 0);
     EXPECT_FALSE(proxy.ZgetDeviceID()->ZisProgressActive());
     zrunMessageLoopFor(20);
+}
+
+TEST(ZDeviceProxy, HeartbeatMonitorLines)
+{
+    ZTempFolder temp;
+    const auto file = temp.zgetChild("heartbeat.log");
+    zstartHeartbeatMonitorLog(file.getFullPathName());
+    {
+        ZDeviceProxy proxy(makeIdentity(4, "Wall"));
+        proxy.ZsetDeviceOnlineStatus(true);
+        proxy.ZsetDeviceOnlineStatus(true);
+        for (int tick = 0; tick < 4; ++tick)
+            proxy.timerCallback();
+    }
+    zstopHeartbeatMonitor();
+    juce::StringArray words;
+    for (const auto& line : juce::StringArray::fromLines(file.loadFileAsString()))
+        if (line.contains(" Wall - "))
+            words.add(juce::StringArray::fromTokens(line, " ", "")[2]);
+    // Missed at the second and third tick after the last report, offline at the fourth.
+    EXPECT_EQ(words, juce::StringArray({"ONLINE", "MISSED", "MISSED", "OFFLINE"}));
 }
 
 TEST(ProxyObjectFactoryRows, EveryProxyKindIsBuiltWithItsIdentity)
