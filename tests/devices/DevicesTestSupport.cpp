@@ -59,6 +59,8 @@ void zregisterQuentaTestDevices()
         zregisterDevicesTestRows();
         zaddObjectFactoryRow({{700800, 700802}},
                              {"TestQuentaDevice", zcreateObjectWithoutSource<TestQuentaDevice>, zNoObjectID});
+        zaddObjectFactoryRow({{TestXmlPointDevice::objectID, TestXmlPointDevice::objectID}},
+                             {"TestXmlPointDevice", zcreateObjectWithoutSource<TestXmlPointDevice>, zNoObjectID});
         return true;
     }();
     juce::ignoreUnused(registered);

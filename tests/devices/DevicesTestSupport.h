@@ -36,5 +36,14 @@ public:
     void zsetDefinition(ZObjectDefinition* newDefinition) { definition = newDefinition; }
 };
 
-// Rows for the main-family catalogue entries used by the tests, built as TestQuentaDevice.
+// A main-family device whose points are the ones its element holds (no catalogue entry).
+class TestXmlPointDevice : public ZQuentaBaseDevice
+{
+public:
+    static constexpr int objectID = 7100050;
+    bool ZreConstructIOPointsFromDefinition() override { return true; }
+};
+
+// Rows for the main-family catalogue entries used by the tests, built as TestQuentaDevice, and for
+// TestXmlPointDevice.
 void zregisterQuentaTestDevices();

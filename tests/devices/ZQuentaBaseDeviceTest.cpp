@@ -404,3 +404,53 @@ TEST_F(QuentaDeviceTest, NetworkSourcesAnswerAcrossDevices)
     dynamic_cast<ZSystemIO*>(destinationInputs[1])->ZgetDanteSource(name, label);
     EXPECT_TRUE(label.isEmpty());
 }
+
+TEST_F(QuentaDeviceTest, NetworkLogicAndControlSourcesAnswerTheMappedIdAndThePointsNumber)
+{
+    addFound(0x7007);
+    TestContainer document(true);
+    const juce::String sourceText = "<COMPONENT DEF_ID=\"7100050\" CH_OFFSET_DONE=\"TRUE\"><NL_OUT DEF_ID=\"280003\" "
+                                    "IO=\"1\"/><NL_OUT DEF_ID=\"280003\" IO=\"1\" NU=\"1\"/><NC_OUT "
+                                    "DEF_ID=\"280007\" IO=\"1\" NU=\"2\"/></COMPONENT>";
+    const juce::String destinationText = "<COMPONENT DEF_ID=\"7100050\" CH_OFFSET_DONE=\"TRUE\"><NL_IN "
+                                         "DEF_ID=\"280003\"/><NC_IN DEF_ID=\"280007\" NU=\"1\"/></COMPONENT>";
+    auto make = [&](const juce::String& text, juce::uint16 compID)
+    {
+        auto* device =
+            dynamic_cast<TestXmlPointDevice*>(ZBaseObject::ZcreateObject(TestXmlPointDevice::objectID, &document));
+        auto element = juce::parseXML(text);
+        EXPECT_TRUE(device->ZloadXML(*element));
+        device->ZsetCompID(compID);
+        device->ZrenumberPoints();
+        document.zadoptChild(device);
+        return device;
+    };
+    auto* source = make(sourceText, 1);
+    auto* destination = make(destinationText, 2);
+    ASSERT_EQ(source->ZgetNumOutputPoints(), 3);
+    ASSERT_EQ(destination->ZgetNumInputPoints(), 2);
+    ASSERT_NE(source->ZgetOutputPoint(1)->ZcreateNewOutputLink(1, 1, 2, 0), nullptr);
+    ASSERT_NE(source->ZgetOutputPoint(2)->ZcreateNewOutputLink(1, 2, 2, 1), nullptr);
+    auto* logicInput = dynamic_cast<ZSystemIO*>(destination->ZgetInputPoint(0));
+    auto* controlInput = dynamic_cast<ZSystemIO*>(destination->ZgetInputPoint(1));
+
+    juce::uint64 id = 99;
+    int number = 99;
+    logicInput->ZgetNetworkLogicSource(id, number);
+    EXPECT_EQ(id, 0u); // unmapped
+    EXPECT_EQ(number, 1);
+    controlInput->ZgetNetworkControlSource(id, number);
+    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(number, 0);
+
+    ASSERT_TRUE(source->ZmapToPhysicalDevice(0x7007));
+    logicInput->ZgetNetworkLogicSource(id, number);
+    EXPECT_EQ(id, 0x7007u);
+    EXPECT_EQ(number, 1);
+    controlInput->ZgetNetworkControlSource(id, number);
+    EXPECT_EQ(id, 0x7007u);
+    // The wrong question for the cable gives nothing.
+    logicInput->ZgetNetworkControlSource(id, number);
+    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(number, 0);
+}
