@@ -7,6 +7,7 @@
 #include "foundation/settings/ZLanguageChange.h"
 #include "localisation/TextTables.h"
 #include "dante/DanteObjectFactoryRows.h"
+#include "devices/DevicesObjectFactoryRows.h"
 #include "network_view/NetworkViewObjectFactoryRows.h"
 #include "network_view/devices/ZPhysicalDeviceManager.h"
 #include "project/ProjectObjectFactoryRows.h"
@@ -35,6 +36,7 @@ void QuentaApplication::initialise(const juce::String&)
     zregisterProxyObjectFactoryRows();
     zregisterDanteObjectFactoryRows();
     zregisterNetworkViewObjectFactoryRows();
+    zregisterDevicesObjectFactoryRows();
 
     // The single command-line text is not used: only the argument list reaches the window.
     mainWindow.reset();
