@@ -885,20 +885,43 @@ bool ZSchematicContainer::zclearCardModuleFromSchematic()
     return result;
 }
 
-bool ZSchematicContainer::ZreplaceCardModuleToSchematic(int definitionID, int slot, int points)
+void ZSchematicContainer::CardPlacement::zinclude(ZSizableComponent& sizable, ZPhysicalCardModuleServices& card)
+{
+    const int bottom = sizable.ZgetY() + estimatedHeight(sizable, card);
+    if (card.ZisInputCard())
+    {
+        minInputX = juce::jmin(minInputX, sizable.ZgetX());
+        maxInputBottom = juce::jmax(maxInputBottom, bottom);
+    }
+    else
+    {
+        maxOutputX = juce::jmax(maxOutputX, sizable.ZgetX());
+        maxOutputBottom = juce::jmax(maxOutputBottom, bottom);
+    }
+}
+
+bool ZSchematicContainer::zbeginCardReplace(int definitionID, int slot, const char* method, bool& result)
 {
     if (definitionID == noCardDefinitionID)
     {
-        if (!zclearCardModuleFromSchematic(slot))
-            return false;
-        zreOrderCardModulesInSchematic();
-        return true;
+        result = zclearCardModuleFromSchematic(slot);
+        if (result)
+            zreOrderCardModulesInSchematic();
+        return false;
     }
     if (dspType != 1 && dspType != 2)
     {
-        logError("ZSchematicContainer::ZreplaceCardModuleToSchematic: Not supported for NON Quenta system. Abort!");
+        logError(juce::String("ZSchematicContainer::") + method + ": Not supported for NON Quenta system. Abort!");
+        result = false;
         return false;
     }
+    return true;
+}
+
+bool ZSchematicContainer::ZreplaceCardModuleToSchematic(int definitionID, int slot, int points)
+{
+    if (bool result = false; !zbeginCardReplace(definitionID, slot, "ZreplaceCardModuleToSchematic", result))
+        return result;
     if (!((slot >= 0 && slot <= 24) || slot == 32))
     {
         logError("ZSchematicContainer::ZreplaceCardModuleToSchematic: Slot number larger than system max slot " +
@@ -923,17 +946,7 @@ bool ZSchematicContainer::ZreplaceCardModuleToSchematic(int definitionID, int sl
             samePlace = true;
             break;
         }
-        const int bottom = sizable->ZgetY() + estimatedHeight(*sizable, *card);
-        if (card->ZisInputCard())
-        {
-            placement.minInputX = juce::jmin(placement.minInputX, sizable->ZgetX());
-            placement.maxInputBottom = juce::jmax(placement.maxInputBottom, bottom);
-        }
-        else
-        {
-            placement.maxOutputX = juce::jmax(placement.maxOutputX, sizable->ZgetX());
-            placement.maxOutputBottom = juce::jmax(placement.maxOutputBottom, bottom);
-        }
+        placement.zinclude(*sizable, *card);
     }
     if (!samePlace)
     {
@@ -955,19 +968,8 @@ bool ZSchematicContainer::ZreplaceCardModuleToSchematic(int definitionID, int sl
 
 bool ZSchematicContainer::ZreplaceNetworkCardModuleToSchematic(int definitionID, int slot, int points)
 {
-    if (definitionID == noCardDefinitionID)
-    {
-        if (!zclearCardModuleFromSchematic(slot))
-            return false;
-        zreOrderCardModulesInSchematic();
-        return true;
-    }
-    if (dspType != 1 && dspType != 2)
-    {
-        logError(
-            "ZSchematicContainer::ZreplaceNetworkCardModuleToSchematic: Not supported for NON Quenta system. Abort!");
-        return false;
-    }
+    if (bool result = false; !zbeginCardReplace(definitionID, slot, "ZreplaceNetworkCardModuleToSchematic", result))
+        return result;
     if (slot != 31 && slot != 33 && slot != 34)
     {
         logError("ZSchematicContainer::ZreplaceNetworkCardModuleToSchematic: Invalid slot number for network IO slots" +
@@ -991,17 +993,7 @@ bool ZSchematicContainer::ZreplaceNetworkCardModuleToSchematic(int definitionID,
                 break;
             continue;
         }
-        const int bottom = sizable->ZgetY() + estimatedHeight(*sizable, *card);
-        if (card->ZisInputCard())
-        {
-            placement.minInputX = juce::jmin(placement.minInputX, sizable->ZgetX());
-            placement.maxInputBottom = juce::jmax(placement.maxInputBottom, bottom);
-        }
-        else
-        {
-            placement.maxOutputX = juce::jmax(placement.maxOutputX, sizable->ZgetX());
-            placement.maxOutputBottom = juce::jmax(placement.maxOutputBottom, bottom);
-        }
+        placement.zinclude(*sizable, *card);
     }
     if (slotInput != nullptr || slotOutput != nullptr)
     {

@@ -184,7 +184,13 @@ private:
         int maxInputBottom = -1;
         int maxOutputX = -1;
         int maxOutputBottom = -1;
+
+        // Widens the extents by a card module that stays where it is.
+        void zinclude(ZSizableComponent& sizable, ZPhysicalCardModuleServices& card);
     };
+    // The start both replace operations share: the "no card" id clears the slot, and only the main
+    // family's schematics take cards. Answers whether the caller goes on; `result` is its answer otherwise.
+    bool zbeginCardReplace(int definitionID, int slot, const char* method, bool& result);
     void zplaceAsOutput(const CardPlacement& placement, int& x, int& y) const;
     void zplaceAsInput(const CardPlacement& placement, int& x, int& y) const;
     bool zbuildCardModule(int definitionID, int slot, int points, int x, int y);
