@@ -6,7 +6,11 @@
 #include "foundation/text/MessageTextLookup.h"
 #include "foundation/settings/ZLanguageChange.h"
 #include "localisation/TextTables.h"
+#include "dante/DanteObjectFactoryRows.h"
+#include "network_view/NetworkViewObjectFactoryRows.h"
+#include "network_view/devices/ZPhysicalDeviceManager.h"
 #include "project/ProjectObjectFactoryRows.h"
+#include "proxies/ProxyObjectFactoryRows.h"
 
 QuentaApplication::QuentaApplication() = default;
 
@@ -28,6 +32,9 @@ void QuentaApplication::initialise(const juce::String&)
     // Each library's classes join the object factory before anything reads a project.
     zregisterDSPObjectFactoryRows();
     zregisterProjectObjectFactoryRows();
+    zregisterProxyObjectFactoryRows();
+    zregisterDanteObjectFactoryRows();
+    zregisterNetworkViewObjectFactoryRows();
 
     // The single command-line text is not used: only the argument list reaches the window.
     mainWindow.reset();
@@ -38,6 +45,8 @@ void QuentaApplication::initialise(const juce::String&)
 void QuentaApplication::shutdown()
 {
     mainWindow.reset();
+    // The found devices go before the proxies they listen to.
+    ZPhysicalDeviceManager::ZdeleteInstance();
     // An animation still running (a drag image flying back) holds a window that must go before
     // the framework closes its display.
     juce::Desktop::getInstance().getAnimator().cancelAllAnimations(false);
