@@ -2,6 +2,7 @@
 #include "model/ZObjectFactory.h"
 #include "proxies/ProxyActionCodes.h"
 #include "proxies/ProxyObjectFactoryRows.h"
+#include "proxies/ZProxyProcessorPool.h"
 #include "support/ZLogCapture.h"
 #include "support/ZMessageLoop.h"
 
@@ -50,14 +51,14 @@ TEST(ZBaseProxy, ModesOfRemoteCommands)
     EXPECT_TRUE(proxy.ZprocessRemoteCommand(1, 7, 5, true));
     EXPECT_EQ(proxy.received, "5,1");
     EXPECT_FALSE(proxy.ZprocessRemoteCommand(1, 7, 5, false));
-    // Without a worker pool mode 0 starts nothing.
-    EXPECT_FALSE(proxy.ZprocessRemoteCommand(0, 7, 1, true));
+    // Mode 0 answers true once a worker has it; the worker runs it.
+    EXPECT_TRUE(proxy.ZprocessRemoteCommand(0, 7, 3, true));
+    ZProxyProcessorPool::ZdeleteInstance();
+    EXPECT_EQ(proxy.received, "3,1");
     for (int mode : {2, -1})
         EXPECT_FALSE(proxy.ZprocessRemoteCommand(mode, 7, 1, true));
     EXPECT_EQ(log.zmessages(),
-              juce::StringArray({"ZBaseProxy->ZprocessRemoteCommand: Cannot create processor. command operation "
-                                 "aborted!",
-                                 "ZBaseProxy->ZprocessRemoteCommand: Invalid proxy command mode! command operation "
+              juce::StringArray({"ZBaseProxy->ZprocessRemoteCommand: Invalid proxy command mode! command operation "
                                  "aborted!",
                                  "ZBaseProxy->ZprocessRemoteCommand: Invalid proxy command mode! command operation "
                                  "aborted!"}));
