@@ -2,6 +2,8 @@
 
 #include "addressing/devices/ZDeviceID.h"
 #include "addressing/devices/ZQuentaDeviceID.h"
+#include "foundation/logs/ZSystemLog.h"
+#include "foundation/network/NetworkAddressUtilities.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "net/timer/ZNetworkTimerManager.h"
 #include "proxies/DeviceConstants.h"
@@ -99,6 +101,7 @@ void ZDeviceProxy::ZsetDeviceOnlineStatus(bool isOnline)
     const bool changed = ZsetOnlineState(isOnline);
     if (changed && !isOnline)
     {
+        zwriteStatusLine(1);
         zwriteSystemLog(ZLOG_DEBUG, "ZDeviceProxy->ZsetDeviceOnlineStatus: Device " + juce::String(ZgetPhysicalID()) +
                                         " Go OFFLINE");
         ZNetworkTimerManager::ZgetInstance()->ZremoveListener(this);
@@ -107,6 +110,7 @@ void ZDeviceProxy::ZsetDeviceOnlineStatus(bool isOnline)
     }
     if (changed)
     {
+        zwriteStatusLine(0);
         zwriteSystemLog(ZLOG_DEBUG, "ZDeviceProxy->ZsetDeviceOnlineStatus: Device " + juce::String(ZgetPhysicalID()) +
                                         " Go ONLINE");
         ZNetworkTimerManager::ZgetInstance()->ZaddListener(this);
@@ -130,6 +134,15 @@ void ZDeviceProxy::timerCallback()
     const int old = offlineCountdown.fetch_sub(1);
     if (old < 1)
         ZsetDeviceOnlineStatus(false);
+    if (ZisOnline() && offlineCountdown.load() < offlineGraceTicks() + offlineCountdownBase - 1)
+        zwriteStatusLine(2);
+}
+
+void ZDeviceProxy::zwriteStatusLine(int kind) const
+{
+    const auto* mac = deviceID != nullptr ? deviceID->ZgetMacAddress() : nullptr;
+    zwriteDeviceStatusLog(kind, ZgetDeviceName(), mac != nullptr ? zformatMACAddress(mac) : juce::String(),
+                          deviceID != nullptr ? deviceID->ZgetIPAddressText() : juce::String());
 }
 
 juce::int64 ZDeviceProxy::ZgetPhysicalID() const

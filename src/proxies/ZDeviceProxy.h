@@ -92,6 +92,9 @@ public:
     bool ZhasSameModelName(const ZDeviceID* other) const;
 
 protected:
+    // One heartbeat monitor line: 0 ONLINE, 1 OFFLINE, 2 MISSED (nothing while the monitor is off).
+    void zwriteStatusLine(int kind) const;
+
     std::unique_ptr<ZDeviceID> deviceID;
     std::atomic<int> offlineCountdown{-1};
     int offlineCountdownBase = 0;

@@ -15,11 +15,15 @@
 #include "proxies/quenta/ZQuentaKintoIODeviceProxy.h"
 #include "proxies/quenta/ZQuentaWanDeviceProxy.h"
 #include "proxies/vendral/ZVendralDSPDeviceProxy.h"
+#include "foundation/logs/ZSystemLog.h"
+#include "foundation/network/NetworkAddressUtilities.h"
 #include "support/ZLogCapture.h"
+#include "support/ZTempFolder.h"
 #include "support/ZMessageLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -225,4 +229,40 @@ TEST(ProxyObjectFactoryRows, EveryProxyKindIsBuiltWithItsIdentity)
         EXPECT_EQ(proxy->ZgetDeviceName(), c.className);
         EXPECT_EQ(proxy->ZgetOfflineCountdown(), -1);
     }
+}
+
+TEST(ZDeviceProxy, HeartbeatMonitorLines)
+{
+    ZTempFolder folder;
+    const auto file = folder.zgetChild("heartbeat.log");
+    zstartHeartbeatMonitorLog(file.getFullPathName());
+    {
+        auto* identity = makeIdentity(9, "Unit");
+        const juce::uint8 mac[] = {0x00, 0x1e, 0xc0, 0x12, 0x34, 0x56};
+        const juce::uint8 ip[] = {10, 0, 0, 7};
+        identity->ZsetMacAddress(mac);
+        identity->ZsetIPAddress(ip);
+        ZDeviceProxy proxy(identity);
+        proxy.ZobjectInitialize();
+        // Two reports: one ONLINE line; a report each tick writes no MISSED line.
+        proxy.ZsetDeviceOnlineStatus(true);
+        proxy.ZsetDeviceOnlineStatus(true);
+        proxy.timerCallback();
+        proxy.ZsetDeviceOnlineStatus(true);
+        // Then silence: tick 1 nothing, ticks 2 and 3 MISSED, tick 4 OFFLINE.
+        for (int tick = 0; tick < 4; ++tick)
+            proxy.timerCallback();
+        EXPECT_FALSE(proxy.ZisOnline());
+    }
+    zstopHeartbeatMonitor();
+    juce::StringArray words;
+    for (const auto& line : juce::StringArray::fromLines(file.loadFileAsString().trim()))
+        if (line.contains("Unit")) // the monitor's own start and stop lines aside
+            words.add(line.substring(23).upToFirstOccurrenceOf(" Unit", false, false).trim() + " " +
+                      line.fromFirstOccurrenceOf("Unit", true, false).trim());
+    const juce::String unit = "Unit - " + zformatMACAddress(std::array<juce::uint8, 6>{0x00, 0x1e, 0xc0, 0x12, 0x34, 0x56}.data()) + " 10.0.0.7";
+    juce::StringArray expected;
+    for (const char* word : {"ONLINE ", "MISSED ", "MISSED ", "OFFLINE "})
+        expected.add(word + unit);
+    EXPECT_EQ(words.joinIntoString("|"), expected.joinIntoString("|"));
 }
