@@ -96,9 +96,9 @@ void ZProxyManager::ZlogOnlineDevices()
         if (!proxy->ZisOnline())
             continue;
         const auto* mac = proxy->ZgetMACAddress();
-        const auto* ip = proxy->ZgetIPAddress();
+        // The identity's own dotted text: the address bytes are kept in text order.
         zwriteDeviceStatusLog(0, proxy->ZgetDeviceName(), mac != nullptr ? zformatMACAddress(mac) : juce::String(),
-                              ip != nullptr ? zformatIPAddress(ip) : juce::String());
+                              proxy->ZgetIPAddressText());
     }
 }
 
