@@ -2,7 +2,6 @@
 
 #include "addressing/devices/ZDeviceID.h"
 #include "addressing/devices/ZQuentaDeviceID.h"
-#include "foundation/logs/ZSystemLog.h"
 #include "foundation/network/NetworkAddressUtilities.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "net/timer/ZNetworkTimerManager.h"
@@ -20,7 +19,25 @@ ZDeviceProxy::ZDeviceProxy(const ZObjectSource& source) : deviceID(source.device
 
 ZDeviceProxy::~ZDeviceProxy()
 {
-    ZNetworkTimerManager::ZgetInstance()->ZremoveListener(this);
+    zleaveNetworkTick();
+}
+
+void ZDeviceProxy::zjoinNetworkTick()
+{
+    // After shut-down there is no tick to join.
+    if (auto* manager = ZNetworkTimerManager::ZgetInstance())
+    {
+        manager->ZaddListener(this);
+        onNetworkTick = true;
+    }
+}
+
+void ZDeviceProxy::zleaveNetworkTick()
+{
+    // Only a proxy that joined asks the manager, so a proxy that never went online starts no tick.
+    if (onNetworkTick.exchange(false))
+        if (auto* manager = ZNetworkTimerManager::ZgetInstance())
+            manager->ZremoveListener(this);
 }
 
 void ZDeviceProxy::ZobjectInitialize()
@@ -99,21 +116,21 @@ juce::String ZDeviceProxy::ZgetFirmwareVersion()
 void ZDeviceProxy::ZsetDeviceOnlineStatus(bool isOnline)
 {
     const bool changed = ZsetOnlineState(isOnline);
+    if (changed)
+        zwriteHeartbeatLine(isOnline ? 0 : 1);
     if (changed && !isOnline)
     {
-        zwriteStatusLine(1);
         zwriteSystemLog(ZLOG_DEBUG, "ZDeviceProxy->ZsetDeviceOnlineStatus: Device " + juce::String(ZgetPhysicalID()) +
                                         " Go OFFLINE");
-        ZNetworkTimerManager::ZgetInstance()->ZremoveListener(this);
+        zleaveNetworkTick();
         offlineCountdown = -1;
         return;
     }
     if (changed)
     {
-        zwriteStatusLine(0);
         zwriteSystemLog(ZLOG_DEBUG, "ZDeviceProxy->ZsetDeviceOnlineStatus: Device " + juce::String(ZgetPhysicalID()) +
                                         " Go ONLINE");
-        ZNetworkTimerManager::ZgetInstance()->ZaddListener(this);
+        zjoinNetworkTick();
     }
     else if (!isOnline)
         return;
@@ -135,14 +152,15 @@ void ZDeviceProxy::timerCallback()
     if (old < 1)
         ZsetDeviceOnlineStatus(false);
     if (ZisOnline() && offlineCountdown.load() < offlineGraceTicks() + offlineCountdownBase - 1)
-        zwriteStatusLine(2);
+        zwriteHeartbeatLine(2);
 }
 
-void ZDeviceProxy::zwriteStatusLine(int kind) const
+void ZDeviceProxy::zwriteHeartbeatLine(int kind) const
 {
-    const auto* mac = deviceID != nullptr ? deviceID->ZgetMacAddress() : nullptr;
-    zwriteDeviceStatusLog(kind, ZgetDeviceName(), mac != nullptr ? zformatMACAddress(mac) : juce::String(),
-                          deviceID != nullptr ? deviceID->ZgetIPAddressText() : juce::String());
+    if (deviceID == nullptr)
+        return;
+    zwriteDeviceStatusLog(kind, deviceID->ZgetName(), zformatMACAddress(deviceID->ZgetMacAddress()),
+                          deviceID->ZgetIPAddressText());
 }
 
 juce::int64 ZDeviceProxy::ZgetPhysicalID() const

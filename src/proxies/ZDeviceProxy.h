@@ -92,14 +92,17 @@ public:
     bool ZhasSameModelName(const ZDeviceID* other) const;
 
 protected:
-    // One heartbeat monitor line: 0 ONLINE, 1 OFFLINE, 2 MISSED (nothing while the monitor is off).
-    void zwriteStatusLine(int kind) const;
+    // One line of the heartbeat monitor log (when it is on): 0 online, 1 offline, 2 missed.
+    void zwriteHeartbeatLine(int kind) const;
+    void zjoinNetworkTick();
+    void zleaveNetworkTick();
 
     std::unique_ptr<ZDeviceID> deviceID;
     std::atomic<int> offlineCountdown{-1};
     int offlineCountdownBase = 0;
     std::atomic<int> linkState{0};
     std::atomic<bool> loadInProgress{false};
+    std::atomic<bool> onNetworkTick{false};
     int progressTotal = 0;
     int progressDone = 0;
     juce::CriticalSection lock; // guards onlineCheckInProgress; families hold it for their checks

@@ -199,6 +199,35 @@ TEST(ZPhysicalDevice, DanteMessagesGoToDanteListenersOnlyWithADanteProxy)
     device.ZremovePhysicalDeviceStatusListener(&status);
 }
 
+TEST(ZPhysicalDevice, DanteInterfaceMessagesWalkTheInterfaces)
+{
+    ZScriptedDanteDeviceProxy card("Card");
+    card.ZgetDanteDeviceID()->ZsetNumInterfaces(2);
+    card.interfaceMacs = {"00-1D-C1-00-00-01", "00-1D-C1-00-00-02"};
+    card.interfaceIPs = {"10.0.0.1", "10.0.0.2"};
+    card.interfaceSpeeds = {1000, 100};
+    ZDantePhysicalDevice device(&card);
+    struct Links : ZRecordingDanteListener
+    {
+        void ZdanteInterfaceLinkChanged(int i, bool flag, int speed) override
+        {
+            log.add("link " + juce::String(i) + " " + juce::String((int)flag) + " " + juce::String(speed));
+        }
+        void ZdanteDeviceOnlineChanged(ZPhysicalDevice*, bool isOnline) override
+        {
+            log.add("online " + juce::String((int)isOnline));
+        }
+    } listener;
+    device.ZaddPhysicalDanteDeviceStatusListener(&listener);
+    card.ZsetOnlineState(true);
+    for (auto* message : {"r", "s", "q"})
+        device.actionListenerCallback(message);
+    EXPECT_EQ(listener.log,
+              juce::StringArray({"address 2 0 00-1D-C1-00-00-01 10.0.0.1", "address 2 1 00-1D-C1-00-00-02 10.0.0.2",
+                                 "link 0 0 1000", "link 1 0 100", "online 1"}));
+    device.ZremovePhysicalDanteDeviceStatusListener(&listener);
+}
+
 TEST(ZPhysicalDevice, DanteAnswersAndCommandsGoToTheAttachedDanteProxy)
 {
     std::unique_ptr<ZDeviceProxy> proxy(zmakeTestProxy(1, "Unit"));

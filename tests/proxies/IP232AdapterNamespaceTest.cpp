@@ -52,8 +52,14 @@ TEST(IP232AdapterNamespace, DiscoveryUpdatesSilenceAndConfiguration)
     ASSERT_TRUE(service->ZstartService());
 
     const juce::int64 first = 0x001EC0000001, second = 0x001EC0000002;
-    EXPECT_TRUE(zrunMessageLoopUntil([&] { return manager.zgetProxyCount() == 2; }, 10000));
-    EXPECT_EQ(listener.added.load(), 2);
+    // The listeners are told under the message-manager lock, so the loop runs until they have been.
+    const auto bothOnline = [&]
+    {
+        auto* a = manager.ZgetDeviceProxy(first);
+        auto* b = manager.ZgetDeviceProxy(second);
+        return listener.added.load() == 2 && a != nullptr && b != nullptr && a->ZisOnline() && b->ZisOnline();
+    };
+    EXPECT_TRUE(zrunMessageLoopUntil(bothOnline, 10000));
     auto* adapter = manager.ZgetDeviceProxy(first);
     ASSERT_NE(adapter, nullptr);
     EXPECT_EQ(adapter->ZgetIPAddressText(), "10.0.0.11");

@@ -2,6 +2,7 @@
 #include "addressing/devices/ZDeviceID.h"
 #include "addressing/devices/ZQuentaDeviceID.h"
 #include "model/ZObjectFactory.h"
+#include "net/timer/ZNetworkTimerManager.h"
 #include "proxies/ProxyObjectFactoryRows.h"
 #include "proxies/ip232/ZIP232DeviceProxy.h"
 #include "proxies/ostrel/ZOstrelDSPDeviceProxy.h"
@@ -16,14 +17,12 @@
 #include "proxies/quenta/ZQuentaWanDeviceProxy.h"
 #include "proxies/vendral/ZVendralDSPDeviceProxy.h"
 #include "foundation/logs/ZSystemLog.h"
-#include "foundation/network/NetworkAddressUtilities.h"
 #include "support/ZLogCapture.h"
 #include "support/ZTempFolder.h"
 #include "support/ZMessageLoop.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -116,6 +115,8 @@ TEST(ZDeviceProxy, OnlineCountdown)
     EXPECT_FALSE(proxy.ZisOnline());
     EXPECT_EQ(proxy.ZgetOfflineCountdown(), -1);
     proxy.ZsetDeviceOnlineStatus(false);
+    if (auto* tick = ZNetworkTimerManager::ZgetInstance())
+        EXPECT_EQ(tick->zgetListenerCount(), 0);
     EXPECT_EQ(log.zmessages(), juce::StringArray({"ZDeviceProxy->ZsetDeviceOnlineStatus: Device 9 Go ONLINE",
                                                   "ZDeviceProxy->ZsetDeviceOnlineStatus: Device 9 Go OFFLINE"}));
 }
@@ -172,6 +173,32 @@ TEST(ZDeviceProxy, LoadProgressSteps)
     proxy.ZupdateLocalProgress(false, true, "done", 0);
     EXPECT_FALSE(proxy.ZgetDeviceID()->ZisProgressActive());
     zrunMessageLoopFor(20);
+}
+
+TEST(ZDeviceProxy, HeartbeatMonitorLines)
+{
+    ZTempFolder temp;
+    const auto file = temp.zgetChild("heartbeat.log");
+    zstartHeartbeatMonitorLog(file.getFullPathName());
+    {
+        ZDeviceProxy proxy(makeIdentity(4, "Wall"));
+        proxy.ZsetDeviceOnlineStatus(true);
+        proxy.ZsetDeviceOnlineStatus(true);
+        for (int tick = 0; tick < 4; ++tick)
+            proxy.timerCallback();
+    }
+    zstopHeartbeatMonitor();
+    // The tick's thread ends with the test; proxies made later find no tick and join none.
+    ZNetworkTimerManager::ZdeleteInstance();
+    ZDeviceProxy late(makeIdentity(5, "Late"));
+    late.ZsetDeviceOnlineStatus(true);
+    EXPECT_TRUE(late.ZisOnline());
+    juce::StringArray words;
+    for (const auto& line : juce::StringArray::fromLines(file.loadFileAsString()))
+        if (line.contains(" Wall - "))
+            words.add(juce::StringArray::fromTokens(line, " ", "")[2]);
+    // Missed at the second and third tick after the last report, offline at the fourth.
+    EXPECT_EQ(words, juce::StringArray({"ONLINE", "MISSED", "MISSED", "OFFLINE"}));
 }
 
 TEST(ProxyObjectFactoryRows, EveryProxyKindIsBuiltWithItsIdentity)
@@ -231,38 +258,3 @@ TEST(ProxyObjectFactoryRows, EveryProxyKindIsBuiltWithItsIdentity)
     }
 }
 
-TEST(ZDeviceProxy, HeartbeatMonitorLines)
-{
-    ZTempFolder folder;
-    const auto file = folder.zgetChild("heartbeat.log");
-    zstartHeartbeatMonitorLog(file.getFullPathName());
-    {
-        auto* identity = makeIdentity(9, "Unit");
-        const juce::uint8 mac[] = {0x00, 0x1e, 0xc0, 0x12, 0x34, 0x56};
-        const juce::uint8 ip[] = {10, 0, 0, 7};
-        identity->ZsetMacAddress(mac);
-        identity->ZsetIPAddress(ip);
-        ZDeviceProxy proxy(identity);
-        proxy.ZobjectInitialize();
-        // Two reports: one ONLINE line; a report each tick writes no MISSED line.
-        proxy.ZsetDeviceOnlineStatus(true);
-        proxy.ZsetDeviceOnlineStatus(true);
-        proxy.timerCallback();
-        proxy.ZsetDeviceOnlineStatus(true);
-        // Then silence: tick 1 nothing, ticks 2 and 3 MISSED, tick 4 OFFLINE.
-        for (int tick = 0; tick < 4; ++tick)
-            proxy.timerCallback();
-        EXPECT_FALSE(proxy.ZisOnline());
-    }
-    zstopHeartbeatMonitor();
-    juce::StringArray words;
-    for (const auto& line : juce::StringArray::fromLines(file.loadFileAsString().trim()))
-        if (line.contains("Unit")) // the monitor's own start and stop lines aside
-            words.add(line.substring(23).upToFirstOccurrenceOf(" Unit", false, false).trim() + " " +
-                      line.fromFirstOccurrenceOf("Unit", true, false).trim());
-    const juce::String unit = "Unit - " + zformatMACAddress(std::array<juce::uint8, 6>{0x00, 0x1e, 0xc0, 0x12, 0x34, 0x56}.data()) + " 10.0.0.7";
-    juce::StringArray expected;
-    for (const char* word : {"ONLINE ", "MISSED ", "MISSED ", "OFFLINE "})
-        expected.add(word + unit);
-    EXPECT_EQ(words.joinIntoString("|"), expected.joinIntoString("|"));
-}

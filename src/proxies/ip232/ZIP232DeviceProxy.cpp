@@ -1,7 +1,6 @@
 #include "proxies/ip232/ZIP232DeviceProxy.h"
 
 #include "addressing/devices/ZIP232DeviceID.h"
-#include "net/timer/ZNetworkTimerManager.h"
 #include "services/ip232/ZIP232Service.h"
 
 ZIP232DeviceProxy::ZIP232DeviceProxy(const ZObjectSource& source) : ZDeviceProxy(source)
@@ -24,12 +23,9 @@ bool ZIP232DeviceProxy::ZsetOnlineState(bool newOnline)
     if (!ZDeviceProxy::ZsetOnlineState(newOnline))
         return false;
     zsendActionCode(40); // "O"
-    if (auto* timer = ZNetworkTimerManager::ZgetInstance())
-    {
-        if (newOnline)
-            timer->ZaddListener(this);
-        else
-            timer->ZremoveListener(this);
-    }
+    if (newOnline)
+        zjoinNetworkTick();
+    else
+        zleaveNetworkTick();
     return true;
 }
