@@ -169,20 +169,20 @@ void ZProxyManager::znotifyRemoved(ZDeviceProxy* proxy)
 
 void ZProxyManager::znotifyAdded(ZDeviceProxy* proxy)
 {
-    const juce::MessageManagerLock messageLock(juce::Thread::getCurrentThread());
-    if (!messageLock.lockWasGained())
-        return;
-    const auto called = zcopyListeners(proxyListeners);
-    for (int i = called.size(); --i >= 0;) // the last registered first
-        called.getUnchecked(i)->ZproxyAddedHandler(proxy);
+    znotifyUnderMessageLock(proxy, &ZProxyListener::ZproxyAddedHandler);
 }
 
 void ZProxyManager::znotifyUpdated(ZDeviceProxy* proxy)
+{
+    znotifyUnderMessageLock(proxy, &ZProxyListener::ZproxyUpdatedHandler);
+}
+
+void ZProxyManager::znotifyUnderMessageLock(ZDeviceProxy* proxy, void (ZProxyListener::*handler)(ZDeviceProxy*))
 {
     const juce::MessageManagerLock messageLock(juce::Thread::getCurrentThread());
     if (!messageLock.lockWasGained())
         return;
     const auto called = zcopyListeners(proxyListeners);
     for (int i = called.size(); --i >= 0;) // the last registered first
-        called.getUnchecked(i)->ZproxyUpdatedHandler(proxy);
+        (called.getUnchecked(i)->*handler)(proxy);
 }

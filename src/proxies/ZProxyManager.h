@@ -54,6 +54,7 @@ protected:
     std::map<juce::int64, ZDeviceProxy*> proxiesById;
 
 private:
+    void znotifyUnderMessageLock(ZDeviceProxy* proxy, void (ZProxyListener::*handler)(ZDeviceProxy*));
     juce::Array<ZProxyListener*> zcopyListeners(const juce::Array<ZProxyListener*>& list) const;
 
     juce::CriticalSection listenerLock;
