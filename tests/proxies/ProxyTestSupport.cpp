@@ -42,6 +42,7 @@ bool ZBlockingTestProxy::ZperformRemoteCommand(int command, Var a1)
 {
     if (command != 72)
         return ZDeviceProxy::ZperformRemoteCommand(command, a1);
+    const juce::ScopedLock scoped(argumentLock);
     lastArgument = a1;
     ++quickRuns;
     return true;

@@ -24,7 +24,8 @@ public:
     juce::WaitableEvent started;
     juce::WaitableEvent release;
     std::atomic<int> quickRuns{0};
-    juce::var lastArgument;
+    juce::var lastArgument; // under argumentLock: commands on one proxy run at the same time
+    juce::CriticalSection argumentLock;
     // Set by the destructor, so tests can see the deferred deletion.
     std::atomic<bool>* deletedFlag = nullptr;
 };

@@ -25,6 +25,20 @@ public:
     juce::String received;
 };
 
+// A family below TestProxy: decides 8 itself and passes 7 up to its parent.
+class ChildTestProxy : public TestProxy
+{
+public:
+    using TestProxy::ZperformRemoteCommand;
+    bool ZperformRemoteCommand(int command, Var a1, Var a2) override
+    {
+        if (command != 8)
+            return TestProxy::ZperformRemoteCommand(command, a1, a2);
+        received = "child " + a1.toString();
+        return true;
+    }
+};
+
 class ActionRecorder : public juce::ActionListener
 {
 public:
@@ -121,4 +135,17 @@ TEST(ZBaseProxy, OnlineFlagActionsAndClone)
     proxy.ZobjectClone(&target, 0);
     EXPECT_EQ(log.zmessages(),
               juce::StringArray({"ZBaseProxy::ZobjectClone: Does NOT support object clone for Proxy!"}));
+}
+
+TEST(ZBaseProxy, TheMostDerivedFamilyDecidesFirst)
+{
+    ChildTestProxy proxy;
+    ZLogCapture log;
+    EXPECT_TRUE(proxy.ZprocessRemoteCommand(1, 8, "x", false));
+    EXPECT_EQ(proxy.received, "child x");
+    EXPECT_TRUE(proxy.ZprocessRemoteCommand(1, 7, "y", true));
+    EXPECT_EQ(proxy.received, "y,1");
+    EXPECT_FALSE(proxy.ZprocessRemoteCommand(1, 9, "z", true));
+    EXPECT_EQ(log.zmessages(),
+              juce::StringArray({"ZBaseProxy->ZperformRemoteCommand: unknown command with 2 argument :9"}));
 }

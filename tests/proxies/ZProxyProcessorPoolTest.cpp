@@ -35,12 +35,13 @@ protected:
     bool run(ZBaseProxy& proxy, int command) { return pool->ZstartCommand(&proxy, command, nullptr, 0); }
 
     ZProxyProcessorPool* pool = nullptr;
+    // Outlives the pool (deleted in TearDown), so no worker still holds it when it goes.
+    ZBlockingTestProxy proxy;
 };
 } // namespace
 
 TEST_F(ZProxyProcessorPoolTest, HandsOutParksAndReusesTheFirstParkedFirst)
 {
-    ZBlockingTestProxy proxy;
     ASSERT_TRUE(run(proxy, 70));
     ASSERT_TRUE(proxy.started.wait(10000));
     // A second command while the first runs gets a second worker at once.
@@ -75,7 +76,6 @@ TEST_F(ZProxyProcessorPoolTest, HandsOutParksAndReusesTheFirstParkedFirst)
 
 TEST_F(ZProxyProcessorPoolTest, AParkedWorkerIsDeletedAtTheThirtiethTick)
 {
-    ZBlockingTestProxy proxy;
     ASSERT_TRUE(run(proxy, 71));
     ASSERT_TRUE(finished(0));
     pool->timerCallback();
@@ -90,7 +90,6 @@ TEST_F(ZProxyProcessorPoolTest, AParkedWorkerIsDeletedAtTheThirtiethTick)
 
 TEST_F(ZProxyProcessorPoolTest, AReusedWorkerKeepsLaterArgumentSlots)
 {
-    ZBlockingTestProxy proxy;
     ZLogCapture log;
     const juce::var three[] = {1, "two", 3.5};
     ASSERT_TRUE(pool->ZstartCommand(&proxy, 80, three, 3));
@@ -105,6 +104,7 @@ TEST_F(ZProxyProcessorPoolTest, AReusedWorkerKeepsLaterArgumentSlots)
     EXPECT_EQ(worker->ZgetArgument(0).toString(), "new");
     EXPECT_EQ(worker->ZgetArgument(1).toString(), "two");
     EXPECT_EQ(worker->ZgetArgument(2).toString(), "3.5");
+    const juce::ScopedLock scoped(proxy.argumentLock);
     EXPECT_EQ(proxy.lastArgument.toString(), "new");
     EXPECT_EQ(log.zmessages(),
               juce::StringArray({"ZBaseProxy->ZperformRemoteCommand: unknown command with 3 argument :80"}));
@@ -112,7 +112,6 @@ TEST_F(ZProxyProcessorPoolTest, AReusedWorkerKeepsLaterArgumentSlots)
 
 TEST_F(ZProxyProcessorPoolTest, ShutDownWaitsForARunningCommand)
 {
-    ZBlockingTestProxy proxy;
     ASSERT_TRUE(run(proxy, 70));
     ASSERT_TRUE(proxy.started.wait(10000));
     std::atomic<bool> deleted{false};
