@@ -1,6 +1,7 @@
 #include "proxies/ip232/ZIP232DeviceProxyManager.h"
 
 #include "addressing/devices/ZIP232DeviceID.h"
+#include "foundation/settings/ZSystemSettings.h"
 #include "model/ZBaseObject.h"
 #include "proxies/ProxyObjectFactoryRows.h"
 #include "proxies/ip232/ZIP232DeviceProxy.h"
@@ -36,6 +37,8 @@ void ZIP232DeviceProxyManager::ZdeleteInstance()
 ZIP232DeviceProxyManager::ZIP232DeviceProxyManager()
     : ZProxyManager("ZIP232DeviceProxyManager", "IP232 Device Proxy")
 {
+    // The settings apply their defaults on first read; done here, before any service thread reads them.
+    juce::ignoreUnused(zgetSystemSettings());
 }
 
 ZIP232DeviceProxyManager::~ZIP232DeviceProxyManager()
@@ -96,16 +99,24 @@ void ZIP232DeviceProxyManager::zreport(juce::int64 deviceId, ZIP232DeviceID* rep
         // Held while it is used outside the lock, so a removal meanwhile cannot free it.
         proxy->zaddUser();
     }
+    // Reports of one adapter can arrive on several receiving threads at once: they change the
+    // proxy one at a time. No message-manager lock is taken while reportLock is held.
     if (!added)
+    {
+        const juce::ScopedLock serial(reportLock);
         proxy->ZupdateDeviceID(reported);
+    }
     else
         znotifyAdded(proxy);
-    proxy->ZsetDeviceOnlineStatus(online);
-    const int state = online ? 1 : 0;
-    if (proxy->ZgetLinkState() != state)
     {
-        proxy->ZsetLinkState(state);
-        proxy->zsendActionCode(1);
+        const juce::ScopedLock serial(reportLock);
+        proxy->ZsetDeviceOnlineStatus(online);
+        const int state = online ? 1 : 0;
+        if (proxy->ZgetLinkState() != state)
+        {
+            proxy->ZsetLinkState(state);
+            proxy->zsendActionCode(1);
+        }
     }
     proxy->zremoveUser();
 }

@@ -27,4 +27,6 @@ public:
 
 private:
     void zreport(juce::int64 deviceId, ZIP232DeviceID* reported, bool online);
+
+    juce::CriticalSection reportLock; // one report at a time changes a proxy
 };

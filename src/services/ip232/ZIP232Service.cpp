@@ -57,8 +57,9 @@ void ZIP232Service::ZstopService()
     stopThread(zgetWaitPolicy().serviceThreadStopMs);
     if (udpServer != nullptr)
     {
-        udpServer->ZremoveServerListener(this);
+        // Stopped first: its receiving threads read the listener list unguarded.
         udpServer->ZstopServer();
+        udpServer->ZremoveServerListener(this);
         udpServer.reset();
     }
 }
