@@ -26,6 +26,7 @@ bool ZBlockingTestProxy::ZperformRemoteCommand(int command)
 {
     if (command == 70)
     {
+        ++blockedRuns;
         started.signal();
         release.wait(-1);
         return true;

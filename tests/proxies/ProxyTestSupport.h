@@ -22,7 +22,8 @@ public:
     bool ZperformRemoteCommand(int command, Var a1) override;
 
     juce::WaitableEvent started;
-    juce::WaitableEvent release;
+    juce::WaitableEvent release{true}; // stays signalled: every blocked command goes on
+    std::atomic<int> blockedRuns{0};
     std::atomic<int> quickRuns{0};
     juce::var lastArgument; // under argumentLock: commands on one proxy run at the same time
     juce::CriticalSection argumentLock;

@@ -179,3 +179,23 @@ TEST_F(ZProxyProcessorPoolTest, ManyCommandsWhileProxiesComeAndGo)
         deletedCount += flag->load() ? 1 : 0;
     EXPECT_EQ(deletedCount.load(), threadCount * proxiesPerThread);
 }
+
+TEST_F(ZProxyProcessorPoolTest, BeyondTheBoundCommandsWaitForTheNextFreeWorker)
+{
+    for (int i = 0; i < ZProxyProcessorPool::processorBound; ++i)
+        ASSERT_TRUE(run(proxy, 70));
+    ASSERT_TRUE(zwaitUntil([&] { return proxy.blockedRuns == ZProxyProcessorPool::processorBound; }));
+    ZLogCapture log(ZLOG_WARNING);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(run(proxy, 71));
+    EXPECT_EQ(pool->zgetWaitingCount(), 3);
+    EXPECT_EQ(pool->zgetActiveCount(), ZProxyProcessorPool::processorBound);
+    EXPECT_EQ(proxy.quickRuns.load(), 0);
+    // One line for the queue that formed.
+    EXPECT_EQ(log.zmessages(), juce::StringArray({"ZProxyProcessorPool::ZstartCommand: all 1200 workers busy; "
+                                                  "commands wait for the next free one"}));
+    proxy.release.signal();
+    EXPECT_TRUE(zwaitUntil([&] { return proxy.quickRuns == 3; }));
+    EXPECT_EQ(pool->zgetWaitingCount(), 0);
+    EXPECT_EQ(pool->zgetActiveCount(), ZProxyProcessorPool::processorBound);
+}
