@@ -75,9 +75,12 @@ TEST(IP232AdapterNamespace, DiscoveryUpdatesSilenceAndConfiguration)
 
     // A silent adapter goes offline after its grace.
     simulator.zsetSilent(1, true);
-    zrunMessageLoopFor(400); // answers already on their way arrive
+    // Two more probes answered by the other adapter only: its answers before the silence have long arrived.
+    const int probesAtSilence = simulator.zgetProbeCount();
+    EXPECT_TRUE(zrunMessageLoopUntil([&] { return simulator.zgetProbeCount() >= probesAtSilence + 2; }, 10000));
     auto* quiet = manager.ZgetDeviceProxy(second);
     ASSERT_NE(quiet, nullptr);
+    // The network tick also counts while the loop runs, so at most the grace's 14 ticks remain.
     for (int tick = 0; tick < 14 && quiet->ZisOnline(); ++tick)
         quiet->timerCallback();
     EXPECT_FALSE(quiet->ZisOnline());
