@@ -12,6 +12,8 @@
 #include "network_view/devices/ZPhysicalDeviceManager.h"
 #include "project/ProjectObjectFactoryRows.h"
 #include "proxies/ProxyObjectFactoryRows.h"
+#include "proxies/ZProxyProcessorPool.h"
+#include "proxies/ip232/ZIP232DeviceProxyManager.h"
 
 QuentaApplication::QuentaApplication() = default;
 
@@ -49,6 +51,9 @@ void QuentaApplication::shutdown()
     mainWindow.reset();
     // The found devices go before the proxies they listen to.
     ZPhysicalDeviceManager::ZdeleteInstance();
+    // Running proxy commands end (bounded wait) before the proxies they use go with their managers.
+    ZProxyProcessorPool::ZdeleteInstance();
+    ZIP232DeviceProxyManager::ZdeleteInstance();
     // An animation still running (a drag image flying back) holds a window that must go before
     // the framework closes its display.
     juce::Desktop::getInstance().getAnimator().cancelAllAnimations(false);

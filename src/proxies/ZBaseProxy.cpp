@@ -1,6 +1,7 @@
 #include "proxies/ZBaseProxy.h"
 
 #include "proxies/ProxyActionCodes.h"
+#include "proxies/ZProxyProcessorPool.h"
 
 void ZBaseProxy::ZobjectInitialize()
 {
@@ -17,8 +18,8 @@ bool ZBaseProxy::zprocessCommand(int mode, int command, const Var* arguments, in
 {
     if (mode == 0)
     {
-        // The worker pool is not part of the program yet: every request finds no processor.
-        juce::ignoreUnused(command, arguments, count);
+        if (ZProxyProcessorPool::ZgetInstance()->ZstartCommand(this, command, arguments, count))
+            return true;
         zwriteSystemLog(ZLOG_ERROR,
                         "ZBaseProxy->ZprocessRemoteCommand: Cannot create processor. command operation aborted!");
         return false;

@@ -63,6 +63,12 @@ public:
     virtual bool ZsetOnlineState(bool newOnline);
     bool ZisOnline() const { return online.load(); }
 
+    // How log lines about this proxy name it.
+    virtual juce::String zgetLogName() const
+    {
+        return "proxy 0x" + juce::String::toHexString(reinterpret_cast<juce::pointer_sized_int>(this));
+    }
+
     // Posts the asynchronous change message; the listeners hear it later on the message thread.
     void zpostChangeMessage() { sendChangeMessage(); }
     // Sends the action code of that table index.
@@ -71,6 +77,8 @@ public:
     void zsendDanteChangeMessage(int index, int number);
 
 protected:
+    friend class ZProxyProcessor;
+
     // The common path of every ZprocessRemoteCommand overload.
     bool zprocessCommand(int mode, int command, const Var* arguments, int count);
     // Calls the ZperformRemoteCommand overload that takes `count` arguments.

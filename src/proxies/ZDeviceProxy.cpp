@@ -267,3 +267,20 @@ bool ZDeviceProxy::ZhasSameModelName(const ZDeviceID* other) const
 {
     return deviceID != nullptr && other != nullptr && deviceID->ZgetModelName() == other->ZgetModelName();
 }
+
+void ZDeviceProxy::zremoveUser()
+{
+    if (holders.fetch_sub(1) == 1)
+        delete this;
+}
+
+void ZDeviceProxy::zrelease()
+{
+    if (holders.fetch_sub(1) == 1)
+        delete this;
+}
+
+juce::String ZDeviceProxy::zgetLogName() const
+{
+    return "device " + juce::String(ZgetPhysicalID()) + " \"" + ZgetDeviceName() + "\"";
+}

@@ -50,6 +50,13 @@ public:
 
     void timerCallback() override;
 
+    // Running commands hold the proxy; the owner's release deletes it once the last has ended.
+    void zaddUser() override { holders.fetch_add(1); }
+    void zremoveUser() override;
+    // The owner lets the proxy go: deleted now, or when its last command ends.
+    void zrelease();
+    juce::String zgetLogName() const override;
+
     ZDeviceID* ZgetDeviceID() const { return deviceID.get(); }
     // The unit's 64-bit id; 0 without an identity.
     juce::int64 ZgetPhysicalID() const;
@@ -100,4 +107,5 @@ protected:
     int progressDone = 0;
     juce::CriticalSection lock; // guards onlineCheckInProgress; families hold it for their checks
     bool onlineCheckInProgress = false;
+    std::atomic<int> holders{1}; // the owner plus every command handed to a worker
 };

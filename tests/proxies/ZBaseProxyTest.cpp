@@ -2,6 +2,7 @@
 #include "model/ZObjectFactory.h"
 #include "proxies/ProxyActionCodes.h"
 #include "proxies/ProxyObjectFactoryRows.h"
+#include "proxies/ZProxyProcessorPool.h"
 #include "support/ZLogCapture.h"
 #include "support/ZMessageLoop.h"
 
@@ -22,6 +23,20 @@ public:
         return static_cast<bool>(a2);
     }
     juce::String received;
+};
+
+// A family below TestProxy: decides 8 itself and passes 7 up to its parent.
+class ChildTestProxy : public TestProxy
+{
+public:
+    using TestProxy::ZperformRemoteCommand;
+    bool ZperformRemoteCommand(int command, Var a1, Var a2) override
+    {
+        if (command != 8)
+            return TestProxy::ZperformRemoteCommand(command, a1, a2);
+        received = "child " + a1.toString();
+        return true;
+    }
 };
 
 class ActionRecorder : public juce::ActionListener
@@ -50,14 +65,14 @@ TEST(ZBaseProxy, ModesOfRemoteCommands)
     EXPECT_TRUE(proxy.ZprocessRemoteCommand(1, 7, 5, true));
     EXPECT_EQ(proxy.received, "5,1");
     EXPECT_FALSE(proxy.ZprocessRemoteCommand(1, 7, 5, false));
-    // Without a worker pool mode 0 starts nothing.
-    EXPECT_FALSE(proxy.ZprocessRemoteCommand(0, 7, 1, true));
+    // Mode 0 answers true once a worker has it; the worker runs it.
+    EXPECT_TRUE(proxy.ZprocessRemoteCommand(0, 7, 3, true));
+    ZProxyProcessorPool::ZdeleteInstance();
+    EXPECT_EQ(proxy.received, "3,1");
     for (int mode : {2, -1})
         EXPECT_FALSE(proxy.ZprocessRemoteCommand(mode, 7, 1, true));
     EXPECT_EQ(log.zmessages(),
-              juce::StringArray({"ZBaseProxy->ZprocessRemoteCommand: Cannot create processor. command operation "
-                                 "aborted!",
-                                 "ZBaseProxy->ZprocessRemoteCommand: Invalid proxy command mode! command operation "
+              juce::StringArray({"ZBaseProxy->ZprocessRemoteCommand: Invalid proxy command mode! command operation "
                                  "aborted!",
                                  "ZBaseProxy->ZprocessRemoteCommand: Invalid proxy command mode! command operation "
                                  "aborted!"}));
@@ -120,4 +135,17 @@ TEST(ZBaseProxy, OnlineFlagActionsAndClone)
     proxy.ZobjectClone(&target, 0);
     EXPECT_EQ(log.zmessages(),
               juce::StringArray({"ZBaseProxy::ZobjectClone: Does NOT support object clone for Proxy!"}));
+}
+
+TEST(ZBaseProxy, TheMostDerivedFamilyDecidesFirst)
+{
+    ChildTestProxy proxy;
+    ZLogCapture log;
+    EXPECT_TRUE(proxy.ZprocessRemoteCommand(1, 8, "x", false));
+    EXPECT_EQ(proxy.received, "child x");
+    EXPECT_TRUE(proxy.ZprocessRemoteCommand(1, 7, "y", true));
+    EXPECT_EQ(proxy.received, "y,1");
+    EXPECT_FALSE(proxy.ZprocessRemoteCommand(1, 9, "z", true));
+    EXPECT_EQ(log.zmessages(),
+              juce::StringArray({"ZBaseProxy->ZperformRemoteCommand: unknown command with 2 argument :9"}));
 }

@@ -16,9 +16,10 @@
 #include "proxies/quenta/ZQuentaKintoIODeviceProxy.h"
 #include "proxies/quenta/ZQuentaWanDeviceProxy.h"
 #include "proxies/vendral/ZVendralDSPDeviceProxy.h"
+#include "foundation/logs/ZSystemLog.h"
 #include "support/ZLogCapture.h"
-#include "support/ZMessageLoop.h"
 #include "support/ZTempFolder.h"
+#include "support/ZMessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -256,3 +257,4 @@ TEST(ProxyObjectFactoryRows, EveryProxyKindIsBuiltWithItsIdentity)
         EXPECT_EQ(proxy->ZgetOfflineCountdown(), -1);
     }
 }
+

@@ -11,4 +11,5 @@ fi
 exec unshare -rn sh -c 'ip link set lo up
 ip link add zv0 type veth peer name zv1 2>/dev/null && ip addr add 10.200.0.1/24 dev zv0 &&
     ip addr add 10.200.0.2/24 dev zv1 && ip link set zv0 up && ip link set zv1 up
+ip route add 255.255.255.255/32 dev zv0 2>/dev/null
 ZERAZAV_IN_NETNS=1 exec "$@"' sh "$@"
