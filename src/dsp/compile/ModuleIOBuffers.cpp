@@ -37,12 +37,16 @@ juce::uint16 zgetNextModuleIOBuffer(const char* caller, int pointType, juce::uin
     if (pool == nullptr)
         return noBuffer;
     const auto id = pool->ZgetNextIOBufferID();
-    if (id != noBuffer)
-    {
-        auto& highest = isAudio ? highestAudio : highestLogic;
-        highest = juce::jmax(highest, id);
-    }
+    zraiseHighestIOBuffer(pointType, id, highestAudio, highestLogic);
     return id;
+}
+
+void zraiseHighestIOBuffer(int pointType, juce::uint16 id, juce::uint16& highestAudio, juce::uint16& highestLogic)
+{
+    if (id == noBuffer)
+        return;
+    auto& highest = pointType == 0 ? highestAudio : highestLogic;
+    highest = juce::jmax(highest, id);
 }
 
 juce::uint16 zgetEmptyModuleIOBuffer(const char* caller, int pointType, bool input)

@@ -10,3 +10,5 @@ juce::uint16 zgetNextModuleIOBuffer(const char* caller, int pointType, juce::uin
                                     juce::uint16& highestLogic);
 juce::uint16 zgetEmptyModuleIOBuffer(const char* caller, int pointType, bool input);
 void zreleaseModuleIOBuffer(const char* caller, int pointType, juce::uint16 id);
+// Raises the counter of the point type's pool (0 audio, otherwise logic) to id, unless id is 0xFFFF.
+void zraiseHighestIOBuffer(int pointType, juce::uint16 id, juce::uint16& highestAudio, juce::uint16& highestLogic);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "dsp/modules/ZDSPModuleComponent.h"
+
+#include <array>
+
+// A module the DSP runs: the DSP core it runs on, its hardware channel limits and its resource
+// figures (MIPS and seven memory kinds, as counts and as percentages of the core's capacity).
+// Message thread.
+class ZDSPCompilableComponent : public ZDSPModuleComponent
+{
+public:
+    static constexpr int memoryKinds = 7;
+    static constexpr int viewObjectIDValue = 500000;
+
+    void ZobjectInitialize() override;
+    void ZobjectClone(ZBaseObject* target, int option) override;
+    bool ZloadXMLAttribute(const juce::XmlElement& element) override;
+    bool ZreConstructIOPointsFromDefinition() override;
+    bool ZisSignalSource() const override;
+    bool ZisSignalOutput() const override;
+    int ZgetCore() const override { return core; }
+    void ZsetCore(int newCore) { core = newCore; }
+    // Counts the module and its points (each point once, plus one), resets the compile fields and
+    // every point; false without a DSP module definition or for a point that refuses.
+    bool ZcompileInitialization(int& moduleCounter, int& pointCounter) override;
+
+    void ZsetHardwareChannelLimits(juce::uint16 micPreChannels, juce::uint16 logicOutChannels)
+    {
+        micPreLimit = micPreChannels;
+        logicOutLimit = logicOutChannels;
+    }
+    juce::uint16 ZgetMicPreLimit() const { return micPreLimit; }
+    juce::uint16 ZgetLogicOutLimit() const { return logicOutLimit; }
+    double ZgetMIPSPercentage() const { return mipsPercentage; }
+    double ZgetMemoryPercentage(int kind) const
+    {
+        return kind >= 0 && kind < memoryKinds ? memoryPercentages[static_cast<size_t>(kind)] : 0.0;
+    }
+    juce::uint32 ZgetMIPSNeed() const { return mipsCount; }
+    juce::uint32 ZgetMemoryNeed(int kind) const
+    {
+        return kind >= 0 && kind < memoryKinds ? memoryCounts[static_cast<size_t>(kind)] : 0;
+    }
+    void ZsetResourceFigures(juce::uint32 mips, const std::array<juce::uint32, memoryKinds>& memory,
+                             double mipsShare, const std::array<double, memoryKinds>& memoryShares);
+
+protected:
+    bool zsaveCompilableAttributes(juce::OutputStream& stream) override;
+
+private:
+    void zclearResourceFigures();
+
+    int core = 0;
+    juce::uint16 micPreLimit = 0;
+    juce::uint16 logicOutLimit = 0;
+    juce::uint32 mipsCount = 0;
+    std::array<juce::uint32, memoryKinds> memoryCounts{};
+    double mipsPercentage = 0;
+    std::array<double, memoryKinds> memoryPercentages{};
+};

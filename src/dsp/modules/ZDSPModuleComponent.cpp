@@ -1,0 +1,185 @@
+#include "dsp/modules/ZDSPModuleComponent.h"
+
+#include "definitions/dsp/ZDSPModuleDefinition.h"
+#include "dsp/compile/ModuleIOBuffers.h"
+#include "dsp/compile/ZCompilableIO.h"
+#include "dsp/modules/ZDSPComponentEditingAttributes.h"
+#include "dsp/values/DSPModuleXmlNames.h"
+#include "foundation/logs/ZSystemLog.h"
+#include "model/ModelNameConstants.h"
+#include "model/ModelXmlWriting.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+constexpr int inputCardModuleIDs[] = {0xFFE3, 0xFFE5, 0xFFE7, 0xFFE9, 0xFFEB, 0xFFF1, 0xFFF3, 0xFFF5, 0xFFF7};
+
+bool isPoolPointType(int pointType)
+{
+    return pointType == 0 || pointType == 1 || pointType == 6;
+}
+} // namespace
+
+ZDSPModuleComponent::ZDSPModuleComponent() = default;
+
+ZDSPModuleComponent::~ZDSPModuleComponent()
+{
+    // Every module kind deletes its presets itself.
+    for (int n = 0; n < presetCount; ++n)
+        ZdeletePreset(n);
+}
+
+void ZDSPModuleComponent::ZobjectInitialize()
+{
+    valid = true;
+    frequencyCount = 0;
+    ZCompilableComponent::ZobjectInitialize();
+    zsetPointTags(zDSPModulePointCodesIn, zDSPModulePointCodesOut, zDSPModulePointCodesInOut, 9);
+    if (auto* definition = ZgetDSPModuleDefinition();
+        definition != nullptr && definition->ZisMultiFrequency() && !definition->ZgetFrequencyChoices().isEmpty())
+        frequencyCount = definition->ZgetFrequencyChoices()[0];
+    ZsetBandCount(frequencyCount);
+}
+
+void ZDSPModuleComponent::ZobjectClone(ZBaseObject* target, int option)
+{
+    ZCompilableComponent::ZobjectClone(target, option);
+    auto* module = zcloneTargetAs<ZDSPModuleComponent>(target, "ZDSPModuleComponent::ZobjectClone");
+    if (module == nullptr)
+        return;
+    module->valid = valid;
+    module->frequencyCount = frequencyCount;
+}
+
+bool ZDSPModuleComponent::ZloadXMLAttribute(const juce::XmlElement& element)
+{
+    if (!ZCompilableComponent::ZloadXMLAttribute(element))
+        return false;
+    frequencyCount = element.getIntAttribute(ZDSPXml::NUM_FRQ.name, 0);
+    ZsetBandCount(frequencyCount);
+    valid = element.getStringAttribute(ZDSPXml::INVALID.name) != "TRUE";
+    return true;
+}
+
+bool ZDSPModuleComponent::ZsaveXMLAttribute(juce::OutputStream& stream, void* context1, void* context2)
+{
+    if (!ZCompilableComponent::ZsaveXMLAttribute(stream, context1, context2) ||
+        !zwriteXMLIntAttribute(stream, ZDSPXml::NUM_FRQ, frequencyCount))
+        return false;
+    if (!valid && !zwriteXMLAttribute(stream, ZDSPXml::INVALID, "TRUE"))
+        return false;
+    return zsaveCompilableAttributes(stream);
+}
+
+bool ZDSPModuleComponent::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2)
+{
+    return zwriteXMLText(stream, "\n<COMPONENT") &&
+           ZCompilableComponent::ZsaveXML(stream, withDependents, context1, context2) &&
+           zwriteXMLText(stream, "\n</COMPONENT>");
+}
+
+juce::String ZDSPModuleComponent::ZgetDefinitionName() const
+{
+    auto* definition = ZgetDSPModuleDefinition();
+    return definition != nullptr ? definition->ZgetName() : juce::String();
+}
+
+ZBaseObject* ZDSPModuleComponent::ZobtainEditingAttributes()
+{
+    if (editingAttributes == nullptr)
+        editingAttributes.reset(ZcreateObject(ZDSPComponentEditingAttributes::objectIDValue, this));
+    return editingAttributes.get();
+}
+
+juce::uint16 ZDSPModuleComponent::ZgetNextIOBuffer(int pointType, juce::uint16& highestAudio,
+                                                   juce::uint16& highestLogic)
+{
+    if (!isPoolPointType(pointType))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPModuleComponent::ZgetNextIOBuffer: Invalid point type!");
+        return 0;
+    }
+    return zgetNextModuleIOBuffer("ZDSPModuleComponent::ZgetNextIOBuffer", pointType, highestAudio, highestLogic);
+}
+
+juce::uint16 ZDSPModuleComponent::ZgetEmptyOutputIOBuffer(int pointType, juce::uint16& highestAudio,
+                                                          juce::uint16& highestLogic)
+{
+    if (!isPoolPointType(pointType))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPModuleComponent::ZgetEmptyOutputIOBuffer: Invalid point type!");
+        return 0;
+    }
+    const auto id = zgetEmptyModuleIOBuffer("ZDSPModuleComponent::ZgetEmptyOutputIOBuffer", pointType, false);
+    zraiseHighestIOBuffer(pointType, id, highestAudio, highestLogic);
+    return id;
+}
+
+juce::uint16 ZDSPModuleComponent::ZgetEmptyInputIOBuffer(int pointType, juce::uint16& highestAudio,
+                                                         juce::uint16& highestLogic)
+{
+    if (!isPoolPointType(pointType))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPModuleComponent::ZgetEmptyInputIOBuffer: Invalid point type!");
+        return 0;
+    }
+    const auto id = zgetEmptyModuleIOBuffer("ZDSPModuleComponent::ZgetEmptyInputIOBuffer", pointType, true);
+    zraiseHighestIOBuffer(pointType, id, highestAudio, highestLogic);
+    return id;
+}
+
+void ZDSPModuleComponent::ZreleaseIOBuffer(int pointType, juce::uint16 id)
+{
+    if (!isPoolPointType(pointType))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPModuleComponent::ZreleaseIOBuffer: Invalid point type!");
+        return;
+    }
+    zreleaseModuleIOBuffer("ZDSPModuleComponent::ZreleaseIOBuffer", pointType, id);
+}
+
+int ZDSPModuleComponent::ZgetSignalSourceState() const
+{
+    auto* definition = ZgetDSPModuleDefinition();
+    if (definition == nullptr)
+        return 99;
+    return definition->ZisSignalSource() ? 1 : 0;
+}
+
+void ZDSPModuleComponent::ZsetInputPointLabel(int index, const juce::String& text)
+{
+    if (index >= 0 && index < ZgetNumInputPoints())
+        if (auto* point = ZgetInputPoint(index))
+            point->ZsetUserLabel(text);
+}
+
+void ZDSPModuleComponent::ZsetOutputPointLabel(int index, const juce::String& text)
+{
+    if (index >= 0 && index < ZgetNumOutputPoints())
+        if (auto* point = ZgetOutputPoint(index))
+            point->ZsetUserLabel(text);
+}
+
+bool ZDSPModuleComponent::zisSpecialCardModuleID(int objectID)
+{
+    return std::find(std::begin(inputCardModuleIDs), std::end(inputCardModuleIDs), objectID) !=
+           std::end(inputCardModuleIDs);
+}
+
+void ZDSPModuleComponent::ZaddModuleListener(ZModuleComponentListener* listener)
+{
+    if (listener != nullptr)
+        moduleListeners.addIfNotAlreadyThere(listener);
+}
+
+void ZDSPModuleComponent::ZremoveModuleListener(ZModuleComponentListener* listener)
+{
+    moduleListeners.removeFirstMatchingValue(listener);
+}
+
+bool ZDSPModuleComponent::ZhasModuleListener(const ZModuleComponentListener* listener) const
+{
+    return moduleListeners.contains(const_cast<ZModuleComponentListener*>(listener));
+}

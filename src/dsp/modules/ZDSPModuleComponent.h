@@ -1,0 +1,63 @@
+#pragma once
+
+#include "dsp/compile/ZCompilableComponent.h"
+
+class ZModuleComponentListener;
+
+// The design object of every module placed in a DSP schematic (processing modules, I/O modules and
+// I/O card modules): its number of frequencies, its validity, the module listeners the schematic
+// registers, and the buffers its points take from the compile's current audio and logic pools
+// (point type 0 audio, 1 and 6 logic). Writes its own COMPONENT element. Message thread.
+class ZDSPModuleComponent : public ZCompilableComponent
+{
+public:
+    ZDSPModuleComponent();
+    ~ZDSPModuleComponent() override;
+
+    void ZobjectInitialize() override;
+    void ZobjectClone(ZBaseObject* target, int option) override;
+    bool ZloadXMLAttribute(const juce::XmlElement& element) override;
+    bool ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override;
+    bool ZsaveXMLAttribute(juce::OutputStream& stream, void* context1, void* context2) override;
+    juce::String ZgetDefinitionName() const override;
+    int ZgetParameterProcessorType(int valueType) const override { return valueType == 4 ? 2 : 0; }
+    ZBaseObject* ZobtainEditingAttributes() override;
+
+    juce::uint16 ZgetNextIOBuffer(int pointType, juce::uint16& highestAudio, juce::uint16& highestLogic) override;
+    juce::uint16 ZgetEmptyOutputIOBuffer(int pointType, juce::uint16& highestAudio,
+                                         juce::uint16& highestLogic) override;
+    juce::uint16 ZgetEmptyInputIOBuffer(int pointType, juce::uint16& highestAudio,
+                                        juce::uint16& highestLogic) override;
+    void ZreleaseIOBuffer(int pointType, juce::uint16 id) override;
+
+    // The I/O modules and cards answer their own counts and offset.
+    virtual int ZgetActiveInputCount() const { return -1; }
+    virtual int ZgetActiveOutputCount() const { return -1; }
+    virtual int ZgetChannelOffset() const { return 0; }
+
+    // 1 with the definition's IS_SIGNAL_SOURCE, 0 without, 99 without a DSP module definition.
+    int ZgetSignalSourceState() const;
+    // The label of an existing point below the point count; a text of blanks clears it.
+    void ZsetInputPointLabel(int index, const juce::String& text);
+    void ZsetOutputPointLabel(int index, const juce::String& text);
+    // Whether the object id is one of the input card modules'.
+    static bool zisSpecialCardModuleID(int objectID);
+
+    int ZgetFrequencyCount() const { return frequencyCount; }
+    bool ZisValid() const { return valid; }
+    void ZsetValid(bool isValid) { valid = isValid; }
+
+    // Told of a new size, last registered first.
+    void ZaddModuleListener(ZModuleComponentListener* listener);
+    void ZremoveModuleListener(ZModuleComponentListener* listener);
+    bool ZhasModuleListener(const ZModuleComponentListener* listener) const;
+
+protected:
+    // The attributes a compilable module adds after INVALID.
+    virtual bool zsaveCompilableAttributes(juce::OutputStream&) { return true; }
+
+private:
+    int frequencyCount = 0;
+    bool valid = true;
+    juce::Array<ZModuleComponentListener*> moduleListeners;
+};
