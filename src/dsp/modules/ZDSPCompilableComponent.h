@@ -42,6 +42,13 @@ public:
     {
         return kind >= 0 && kind < memoryKinds ? memoryCounts[static_cast<size_t>(kind)] : 0;
     }
+    // Computes the module's MIPS and seven memory needs from its definition's figures for its
+    // family (DSP_TYPE), and their shares of the capacities (a capacity of 0 leaves its share);
+    // rateFactorCode 1 doubles and 2 quadruples MIPS and memory kind 6.
+    void ZcalculateModuleResource(juce::uint32 mipsCapacity, const juce::uint32 (&memoryCapacities)[memoryKinds],
+                                  int rateFactorCode);
+    // The channel count the figures are computed for.
+    juce::int64 ZgetResourceChannelCount() const;
     void ZsetResourceFigures(juce::uint32 mips, const std::array<juce::uint32, memoryKinds>& memory,
                              double mipsShare, const std::array<double, memoryKinds>& memoryShares);
 
