@@ -14,6 +14,7 @@
 #include "dsp/compile/ZLocalControlLink.h"
 #include "dsp/compile/ZLocalLogicIO.h"
 #include "dsp/compile/ZLocalLogicLink.h"
+#include "dsp/modules/ZDSP3rdPartyControlList.h"
 #include "dsp/modules/ZDSPCompilableComponent.h"
 #include "dsp/modules/ZDSPComponentEditingAttributes.h"
 #include "dsp/values/ZModulePreset.h"
@@ -54,6 +55,9 @@ void zregisterDSPObjectFactoryRows()
         addRow<ZCtlNumericLink>("ZCtlNumericLink");
         addRow<ZCtlByteStreamLink>("ZCtlByteStreamLink");
 
+        zaddObjectFactoryRow({{ZDSP3rdPartyControlList::objectIDValue, ZDSP3rdPartyControlList::objectIDValue}},
+                             {"ZDSP3rdPartyControlList", zcreateObjectWithoutSource<ZDSP3rdPartyControlList>,
+                              zNoObjectID});
         zaddObjectFactoryRow({{ZDSPComponentEditingAttributes::objectIDValue,
                                ZDSPComponentEditingAttributes::objectIDValue}},
                              {"ZDSPComponentEditingAttributes",

@@ -3,7 +3,9 @@
 #include "definitions/dsp/ZDSPModuleDefinition.h"
 #include "dsp/compile/ModuleIOBuffers.h"
 #include "dsp/compile/ZCompilableIO.h"
+#include "dsp/modules/ZDSP3rdPartyControlList.h"
 #include "dsp/modules/ZDSPComponentEditingAttributes.h"
+#include "dsp/modules/ZThirdPartyControlEntry.h"
 #include "dsp/values/DSPModuleXmlNames.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelNameConstants.h"
@@ -35,6 +37,7 @@ void ZDSPModuleComponent::ZobjectInitialize()
 {
     valid = true;
     frequencyCount = 0;
+    thirdPartyList.reset();
     ZCompilableComponent::ZobjectInitialize();
     zsetPointTags(zDSPModulePointCodesIn, zDSPModulePointCodesOut, zDSPModulePointCodesInOut, 9);
     if (auto* definition = ZgetDSPModuleDefinition();
@@ -51,6 +54,42 @@ void ZDSPModuleComponent::ZobjectClone(ZBaseObject* target, int option)
         return;
     module->valid = valid;
     module->frequencyCount = frequencyCount;
+    module->thirdPartyList.reset();
+    if (thirdPartyList == nullptr)
+        return;
+    std::unique_ptr<ZBaseObject> object(ZcreateObject(ZDSP3rdPartyControlList::objectIDValue, module));
+    if (auto* list = dynamic_cast<ZDSP3rdPartyControlList*>(object.get()))
+    {
+        object.release();
+        module->thirdPartyList.reset(list);
+        thirdPartyList->ZobjectClone(list, option);
+    }
+}
+
+bool ZDSPModuleComponent::ZloadXML(const juce::XmlElement& element)
+{
+    if (!ZCompilableComponent::ZloadXML(element))
+        return false;
+    auto* child = element.getChildByName(ZDSP3rdPartyControlList::elementTag);
+    if (child == nullptr)
+        return true;
+    std::unique_ptr<ZBaseObject> object(ZcreateObject(ZDSP3rdPartyControlList::objectIDValue, this));
+    auto* list = dynamic_cast<ZDSP3rdPartyControlList*>(object.get());
+    if (list == nullptr || !list->ZloadXML(*child))
+    {
+        zwriteSystemLog(ZLOG_ERROR, "ZDSPModuleComponent->ZloadXML: Error loading 3rd Party Config data!");
+        return false;
+    }
+    object.release();
+    thirdPartyList.reset(list);
+    return true;
+}
+
+bool ZDSPModuleComponent::ZgetThirdPartyControlName(juce::int32 key, juce::String& name) const
+{
+    auto* entry = thirdPartyList != nullptr ? thirdPartyList->ZfindEntry(key) : nullptr;
+    name = entry != nullptr ? entry->ZgetName() : juce::String();
+    return entry != nullptr;
 }
 
 bool ZDSPModuleComponent::ZloadXMLAttribute(const juce::XmlElement& element)
@@ -75,9 +114,12 @@ bool ZDSPModuleComponent::ZsaveXMLAttribute(juce::OutputStream& stream, void* co
 
 bool ZDSPModuleComponent::ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2)
 {
-    return zwriteXMLText(stream, "\n<COMPONENT") &&
-           ZCompilableComponent::ZsaveXML(stream, withDependents, context1, context2) &&
-           zwriteXMLText(stream, "\n</COMPONENT>");
+    if (!zwriteXMLText(stream, "\n<COMPONENT") ||
+        !ZCompilableComponent::ZsaveXML(stream, withDependents, context1, context2))
+        return false;
+    if (thirdPartyList != nullptr && !thirdPartyList->ZsaveXML(stream, withDependents, context1, context2))
+        return false;
+    return zwriteXMLText(stream, "\n</COMPONENT>");
 }
 
 juce::String ZDSPModuleComponent::ZgetDefinitionName() const

@@ -2,6 +2,9 @@
 
 #include "dsp/compile/ZCompilableComponent.h"
 
+#include <memory>
+
+class ZDSP3rdPartyControlList;
 class ZModuleComponentListener;
 
 // The design object of every module placed in a DSP schematic (processing modules, I/O modules and
@@ -17,6 +20,8 @@ public:
     void ZobjectInitialize() override;
     void ZobjectClone(ZBaseObject* target, int option) override;
     bool ZloadXMLAttribute(const juce::XmlElement& element) override;
+    // The compilable component, then the first DSP_3RDPARTY_LIST child only.
+    bool ZloadXML(const juce::XmlElement& element) override;
     bool ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override;
     bool ZsaveXMLAttribute(juce::OutputStream& stream, void* context1, void* context2) override;
     juce::String ZgetDefinitionName() const override;
@@ -47,6 +52,11 @@ public:
     bool ZisValid() const { return valid; }
     void ZsetValid(bool isValid) { valid = isValid; }
 
+    // The module's third-party control list, or null.
+    ZDSP3rdPartyControlList* ZgetThirdPartyControlList() const { return thirdPartyList.get(); }
+    // The name of the entry with the key; empty and false without a list or such an entry.
+    bool ZgetThirdPartyControlName(juce::int32 key, juce::String& name) const;
+
     // Told of a new size, last registered first.
     void ZaddModuleListener(ZModuleComponentListener* listener);
     void ZremoveModuleListener(ZModuleComponentListener* listener);
@@ -59,5 +69,6 @@ protected:
 private:
     int frequencyCount = 0;
     bool valid = true;
+    std::unique_ptr<ZDSP3rdPartyControlList> thirdPartyList;
     juce::Array<ZModuleComponentListener*> moduleListeners;
 };
