@@ -4,6 +4,7 @@
 #include "dsp/values/DSPModuleXmlNames.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/files/XmlFileHeader.h"
+#include "foundation/ids/ZUniqueName.h"
 #include "model/ModelXmlWriting.h"
 
 ZDSP3rdPartyControlList::~ZDSP3rdPartyControlList()
@@ -127,4 +128,42 @@ bool ZDSP3rdPartyControlList::ZsaveXML(juce::OutputStream& stream, bool, void* c
             return false;
     }
     return zwriteXMLText(stream, juce::String("\n</") + elementTag + ">");
+}
+
+bool ZDSP3rdPartyControlList::zsetControl(juce::int32 key, const juce::String& name, ZUniqueName& names, int& count,
+                                          int capacity)
+{
+    if (auto* entry = ZfindEntry(key))
+    {
+        if (entry->ZgetName() == name)
+            return true;
+        if (names.ZhasName(name))
+            return false;
+        names.ZremoveName(entry->ZgetName());
+        names.ZaddName(name);
+        entry->ZsetName(name);
+        return true;
+    }
+    if (names.ZhasName(name) || count >= capacity)
+        return false;
+    auto entry = std::make_unique<ZThirdPartyControlEntry>(static_cast<juce::uint32>(key), name);
+    names.ZaddName(name);
+    ++count;
+    if (!zaddConfig(entry.get()))
+        return false;
+    entry.release();
+    return true;
+}
+
+bool ZDSP3rdPartyControlList::zremoveAllControls(ZUniqueName& names, int& count)
+{
+    for (juce::HashMap<juce::int32, ZThirdPartyControlEntry*>::Iterator i(entries); i.next();)
+    {
+        if (auto* entry = i.getValue())
+            names.ZremoveName(entry->ZgetName());
+        if (count != 0)
+            --count;
+    }
+    zdeleteAll();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "model/ZBaseObject.h"
 
 class ZThirdPartyControlEntry;
+class ZUniqueName;
 
 // The named third-party controls of one DSP module, keyed by the packed parameter address, with
 // the list's limit (MAX_CONFIG). Walks visit the entries in the hash map's order. Owns its entries.
@@ -32,6 +33,12 @@ public:
     bool zaddConfig(ZThirdPartyControlEntry* entry);
     // Removes and deletes the entry; false (logged) when it is not in the list.
     bool zremoveConfig(ZThirdPartyControlEntry* entry);
+    // Adds the key under the name, or renames its entry. A new key is refused when the device's
+    // registry holds the name or the device's entry count has reached capacity (that of the
+    // family's configuration record); a rename to a name the registry holds is refused.
+    bool zsetControl(juce::int32 key, const juce::String& name, ZUniqueName& names, int& count, int capacity);
+    // Removes every entry and its name; the count goes down by one per entry while above 0.
+    bool zremoveAllControls(ZUniqueName& names, int& count);
     ZThirdPartyControlEntry* ZfindEntry(juce::int32 key) const;
     int ZgetEntryCount() const { return entries.size(); }
     // The entries in the map's order.

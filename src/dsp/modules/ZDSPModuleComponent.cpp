@@ -6,6 +6,9 @@
 #include "dsp/modules/ZDSP3rdPartyControlList.h"
 #include "dsp/modules/ZDSPComponentEditingAttributes.h"
 #include "dsp/modules/ZThirdPartyControlEntry.h"
+#include "dsp/records/ZDSPOstrel3rdPartyControlConfig.h"
+#include "dsp/records/ZDSPQuenta3rdPartyControlConfig.h"
+#include "foundation/ids/ZUniqueName.h"
 #include "dsp/values/DSPModuleXmlNames.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelNameConstants.h"
@@ -224,4 +227,61 @@ void ZDSPModuleComponent::ZremoveModuleListener(ZModuleComponentListener* listen
 bool ZDSPModuleComponent::ZhasModuleListener(const ZModuleComponentListener* listener) const
 {
     return moduleListeners.contains(const_cast<ZModuleComponentListener*>(listener));
+}
+
+int ZDSPModuleComponent::ZgetThirdPartyCapacity() const
+{
+    return ZgetDSPType() == 0 ? ZDSPOstrel3rdPartyControlConfig::maxEntries
+                              : ZDSPQuenta3rdPartyControlConfig::maxEntries;
+}
+
+bool ZDSPModuleComponent::ZsetThirdPartyControl(juce::int32 key, const juce::String& name, ZUniqueName& names,
+                                                int& count)
+{
+    if (thirdPartyList == nullptr)
+    {
+        std::unique_ptr<ZBaseObject> object(ZcreateObject(ZDSP3rdPartyControlList::objectIDValue, this));
+        auto* list = dynamic_cast<ZDSP3rdPartyControlList*>(object.get());
+        if (list == nullptr)
+            return false;
+        object.release();
+        list->ZsetLimit(ZgetDSPType() == 0 ? ZDSP3rdPartyControlList::defaultLimit
+                                           : ZDSP3rdPartyControlList::laterFamilyLimit);
+        thirdPartyList.reset(list);
+    }
+    // The device's count is held to its family's record capacity, not to this module's limit.
+    if (!thirdPartyList->zsetControl(key, name, names, count, ZgetThirdPartyCapacity()))
+        return false;
+    ZmarkChanged(true);
+    return true;
+}
+
+bool ZDSPModuleComponent::ZremoveThirdPartyControl(juce::int32 key, ZUniqueName& names, int& count)
+{
+    if (thirdPartyList == nullptr)
+        return false;
+    if (key == -1)
+    {
+        thirdPartyList->zremoveAllControls(names, count);
+        ZmarkChanged(true);
+        return true;
+    }
+    auto* entry = thirdPartyList->ZfindEntry(key);
+    if (entry == nullptr)
+        return false;
+    const auto name = entry->ZgetName();
+    thirdPartyList->zremoveConfig(entry);
+    names.ZremoveName(name);
+    if (count != 0)
+        --count;
+    ZmarkChanged(true);
+    return true;
+}
+
+void ZDSPModuleComponent::ZregisterThirdPartyControlNames(ZUniqueName& names) const
+{
+    if (thirdPartyList == nullptr)
+        return;
+    for (auto* entry : thirdPartyList->ZgetEntries())
+        names.ZaddName(entry->ZgetName());
 }

@@ -6,6 +6,7 @@
 
 class ZDSP3rdPartyControlList;
 class ZModuleComponentListener;
+class ZUniqueName;
 
 // The design object of every module placed in a DSP schematic (processing modules, I/O modules and
 // I/O card modules): its number of frequencies, its validity, the module listeners the schematic
@@ -54,6 +55,15 @@ public:
 
     // The module's third-party control list, or null.
     ZDSP3rdPartyControlList* ZgetThirdPartyControlList() const { return thirdPartyList.get(); }
+    // Adds or renames the entry of the key (making the list when there is none, with the limit of
+    // the module's family); names and count are the device's. Marks the module changed.
+    bool ZsetThirdPartyControl(juce::int32 key, const juce::String& name, ZUniqueName& names, int& count);
+    // Key -1 removes every entry. False without a list or such an entry.
+    bool ZremoveThirdPartyControl(juce::int32 key, ZUniqueName& names, int& count);
+    // Adds every entry's name to the registry (a duplicate is logged by the registry).
+    void ZregisterThirdPartyControlNames(ZUniqueName& names) const;
+    // The number of entries the device may hold in all: its family's configuration record's.
+    int ZgetThirdPartyCapacity() const;
     // The name of the entry with the key; empty and false without a list or such an entry.
     bool ZgetThirdPartyControlName(juce::int32 key, juce::String& name) const;
 

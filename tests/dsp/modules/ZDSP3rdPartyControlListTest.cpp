@@ -5,6 +5,7 @@
 #include "dsp/modules/ZDSP3rdPartyControlList.h"
 #include "dsp/modules/ZDSPCompilableComponent.h"
 #include "dsp/modules/ZThirdPartyControlEntry.h"
+#include "foundation/ids/ZUniqueName.h"
 #include "support/ZLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +147,73 @@ TEST(ZDSP3rdPartyControlList, ModulesReadTheFirstListAndCloneOrDropIt)
     plain->ZobjectClone(target.get(), 0);
     EXPECT_EQ(target->ZgetThirdPartyControlList(), nullptr);
     EXPECT_FALSE(target->ZgetThirdPartyControlName(1, name));
+}
+
+TEST(ZDSP3rdPartyControlList, AddRenameAndRefuseAgainstTheDevice)
+{
+    struct Step
+    {
+        const char* name;
+        juce::int32 key;
+        const char* text;
+        bool accepted;
+        int countAfter;
+    };
+    // The main family's capacity is 1000 entries over the device; the device count starts at 998.
+    const std::vector<Step> steps = {
+        {"new entry", 0x0101, "Gain", true, 999},
+        {"same name again", 0x0101, "Gain", true, 999},
+        {"a taken name for a new key", 0x0102, "gain", false, 999},
+        {"the last free place", 0x0102, "Mute", true, 1000},
+        {"the count at the capacity", 0x0103, "Level", false, 1000},
+        {"renaming at the capacity", 0x0101, "Volume", true, 1000},
+        {"renaming to a taken name", 0x0101, "Mute", false, 1000},
+    };
+    auto module = make<ZDSPCompilableComponent>(5);
+    auto element = juce::parseXML("<COMPONENT DEF_ID=\"5\" DSP_TYPE=\"1\"/>");
+    ASSERT_TRUE(module->ZloadXMLAttribute(*element));
+    ZUniqueName names;
+    int count = 998;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(module->ZsetThirdPartyControl(step.key, step.text, names, count), step.accepted);
+        EXPECT_EQ(count, step.countAfter);
+    }
+    ASSERT_NE(module->ZgetThirdPartyControlList(), nullptr);
+    EXPECT_EQ(module->ZgetThirdPartyControlList()->ZgetLimit(), 1000);
+    EXPECT_TRUE(names.ZhasName("Volume"));
+    EXPECT_FALSE(names.ZhasName("Gain"));
+
+    // The earlier family: a list of limit 100 and a device capacity of 100.
+    auto earlier = make<ZDSPCompilableComponent>(5);
+    ZUniqueName otherNames;
+    int full = 100;
+    EXPECT_FALSE(earlier->ZsetThirdPartyControl(1, "A", otherNames, full));
+    int some = 3;
+    EXPECT_TRUE(earlier->ZsetThirdPartyControl(1, "A", otherNames, some));
+    EXPECT_EQ(earlier->ZgetThirdPartyControlList()->ZgetLimit(), 100);
+
+    // Registration of the names into another registry, and its duplicate line.
+    ZUniqueName fresh;
+    module->ZregisterThirdPartyControlNames(fresh);
+    EXPECT_TRUE(fresh.ZhasName("Mute"));
+    ZLogCapture log;
+    module->ZregisterThirdPartyControlNames(fresh);
+    EXPECT_FALSE(log.zmessages().isEmpty());
+
+    // Removal of one key, of an unknown key, then of all.
+    EXPECT_TRUE(module->ZremoveThirdPartyControl(0x0101, names, count));
+    EXPECT_EQ(count, 999);
+    EXPECT_FALSE(names.ZhasName("Volume"));
+    EXPECT_FALSE(module->ZremoveThirdPartyControl(0x0101, names, count));
+    EXPECT_TRUE(module->ZremoveThirdPartyControl(-1, names, count));
+    EXPECT_EQ(count, 998);
+    EXPECT_FALSE(names.ZhasName("Mute"));
+    EXPECT_EQ(module->ZgetThirdPartyControlList()->ZgetEntryCount(), 0);
+    int zero = 0;
+    EXPECT_TRUE(earlier->ZremoveThirdPartyControl(-1, otherNames, zero));
+    EXPECT_EQ(zero, 0);
+    auto without = make<ZDSPCompilableComponent>(5);
+    EXPECT_FALSE(without->ZremoveThirdPartyControl(-1, names, count));
 }
