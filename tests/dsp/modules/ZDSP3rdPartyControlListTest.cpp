@@ -217,3 +217,43 @@ TEST(ZDSP3rdPartyControlList, AddRenameAndRefuseAgainstTheDevice)
     auto without = make<ZDSPCompilableComponent>(5);
     EXPECT_FALSE(without->ZremoveThirdPartyControl(-1, names, count));
 }
+
+namespace
+{
+// Stands for the device and the project above a module: records the requests that reach it.
+class RequestRecorder : public TestContainer
+{
+public:
+    bool ZaddThirdPartyControlEntry(juce::int64 key, int deviceID, int moduleCompID,
+                                    const juce::String& displayName) override
+    {
+        requests.add("add " + juce::String(key) + " " + juce::String(deviceID) + " " + juce::String(moduleCompID) +
+                     " " + displayName);
+        return answer;
+    }
+    bool ZremoveThirdPartyControlEntry(juce::int64 key, int deviceID, int moduleCompID) override
+    {
+        requests.add("remove " + juce::String(key) + " " + juce::String(deviceID) + " " +
+                     juce::String(moduleCompID));
+        return answer;
+    }
+    juce::StringArray requests;
+    bool answer = true;
+};
+} // namespace
+
+TEST(ZDSP3rdPartyControlList, RequestsTravelUpTheComponentTree)
+{
+    RequestRecorder device;
+    auto module = make<ZDSPCompilableComponent>(5);
+    module->ZsetParent(&device);
+    module->ZsetCompID(12);
+    EXPECT_TRUE(module->ZaddToThirdPartyControlList(0x0102, "Gain"));
+    EXPECT_TRUE(module->ZremoveFromThirdPartyControlList(-1));
+    device.answer = false;
+    EXPECT_FALSE(module->ZremoveFromThirdPartyControlList(0x0102));
+    EXPECT_EQ(device.requests, juce::StringArray({"add 258 0 12 Gain", "remove -1 0 12", "remove 258 0 12"}));
+    module->ZsetParent(nullptr);
+    // Without anyone above, nobody handles the request.
+    EXPECT_FALSE(module->ZaddToThirdPartyControlList(1, "X"));
+}
