@@ -4,9 +4,12 @@
 #include "definitions/dsp/ZDSPModuleDefinition.h"
 #include "dsp/modules/ModuleResourceTables.h"
 #include "dsp/modules/ZDSPCompilableComponent.h"
+#include "foundation/resources/ZNamedResource.h"
 #include "support/ZLogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace
 {
@@ -173,4 +176,49 @@ TEST(ModuleResourceUse, CountsOutsideTheTables)
     noChannels->ZcalculateModuleResource(0, capacities, 0);
     EXPECT_EQ(noChannels->ZgetMIPSNeed(), 0u);
     EXPECT_EQ(noChannels->ZgetMemoryNeed(0), 0u);
+}
+
+TEST(ModuleResourceUse, CatalogueModulesWithBuiltInFigures)
+{
+    int size = 0;
+    const char* data = zgetNamedResource("KorvelDSPComponentConf_xml", size);
+    ASSERT_NE(data, nullptr);
+    auto root = juce::parseXML(juce::String::fromUTF8(data, size));
+    ASSERT_NE(root, nullptr);
+    std::map<int, std::unique_ptr<ZDSPModuleDefinition>> found;
+    for (auto* library : root->getChildWithTagNameIterator("LIBRARY"))
+        for (auto* element : library->getChildWithTagNameIterator("DEFINITION"))
+        {
+            const int id = element->getIntAttribute("ID");
+            if (id == 65 || id == 66 || id == 125 || id == 151)
+            {
+                auto definition = std::make_unique<ZDSPModuleDefinition>();
+                ASSERT_EQ(definition->ZloadXML(element), id);
+                found[id] = std::move(definition);
+            }
+        }
+    ASSERT_EQ(found.size(), 4u);
+    for (int id : {65, 66})
+    {
+        SCOPED_TRACE(id);
+        const auto& fir = *found[id];
+        EXPECT_TRUE(fir.ZisMultiFrequency());
+        EXPECT_EQ(fir.ZgetFrequencyChoices().size(), 12);
+        EXPECT_EQ(fir.ZgetFrequencyChoices().getFirst(), 1);
+        EXPECT_EQ(fir.ZgetFrequencyChoices().getLast(), 12);
+        for (int family : {0, 1, 2})
+        {
+            EXPECT_TRUE(fir.ZisMipsHardcode(family));
+            EXPECT_TRUE(fir.ZisDataMemoryHardcode(family));
+        }
+    }
+    auto* coefficients = found[66]->getParameter(6);
+    ASSERT_NE(coefficients, nullptr);
+    EXPECT_EQ(coefficients->ZgetValueType(), 4);
+    EXPECT_EQ(found[65]->getParameter(6), nullptr);
+    EXPECT_TRUE(found[125]->ZisMultiFrequency());
+    EXPECT_TRUE(found[125]->ZisMipsHardcode(1));
+    EXPECT_TRUE(found[125]->ZisChannelOnly(1));
+    EXPECT_FALSE(found[151]->ZisMultiFrequency());
+    EXPECT_FALSE(found[151]->ZisMipsHardcode(1));
 }
