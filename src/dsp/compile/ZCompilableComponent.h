@@ -203,6 +203,8 @@ protected:
     // Tells every listener (last added first; one may remove itself) and marks the module changed
     // up the tree.
     void znotifyListeners(juce::uint32 key, bool all);
+    // Tells every value listener (last added first) of a new number of frequencies.
+    void znotifyFrequencyCount(int frequencies);
     // The channel and aux counts the current values are generated for.
     int zgetChannelCount() const;
     int zgetAuxCount() const;

@@ -1,5 +1,6 @@
 #include "dsp/modules/ZDSPCompilableComponent.h"
 
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "definitions/dsp/ZDSPModuleDefinition.h"
 #include "dsp/compile/ZCompilableIO.h"
 #include "dsp/modules/ModuleResourceTables.h"
@@ -45,6 +46,17 @@ bool ZDSPCompilableComponent::ZloadXMLAttribute(const juce::XmlElement& element)
     parts.removeEmptyStrings();
     for (int i = 0; i < juce::jmin(parts.size(), memoryKinds); ++i)
         memoryPercentages[static_cast<size_t>(i)] = parts[i].getDoubleValue();
+    return true;
+}
+
+bool ZDSPCompilableComponent::ZgetObjectProperties(ZObjectPropertyTable& table, bool permissionA, bool permissionB)
+{
+    if (!ZDSPModuleComponent::ZgetObjectProperties(table, permissionA, permissionB))
+        return false;
+    table.ZsetProperty(60, true, core + 1);
+    table.ZsetProperty(61, true, mipsPercentage);
+    for (int i = 0; i < memoryKinds; ++i)
+        table.ZsetProperty(62 + i, true, memoryPercentages[static_cast<size_t>(i)]);
     return true;
 }
 

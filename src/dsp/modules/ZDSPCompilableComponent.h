@@ -16,6 +16,8 @@ public:
     void ZobjectInitialize() override;
     void ZobjectClone(ZBaseObject* target, int option) override;
     bool ZloadXMLAttribute(const juce::XmlElement& element) override;
+    // After the module's rows, read-only: 60 the core counted from 1, 61 MIPS %, 62 to 68 memory %.
+    bool ZgetObjectProperties(ZObjectPropertyTable& table, bool permissionA, bool permissionB) override;
     bool ZreConstructIOPointsFromDefinition() override;
     bool ZisSignalSource() const override;
     bool ZisSignalOutput() const override;

@@ -8,7 +8,9 @@
 #include "dsp/modules/ZThirdPartyControlEntry.h"
 #include "dsp/records/ZDSPOstrel3rdPartyControlConfig.h"
 #include "dsp/records/ZDSPQuenta3rdPartyControlConfig.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
 #include "foundation/ids/ZUniqueName.h"
+#include "localisation/TextTables.h"
 #include "dsp/values/DSPModuleXmlNames.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "model/ModelNameConstants.h"
@@ -284,4 +286,74 @@ void ZDSPModuleComponent::ZregisterThirdPartyControlNames(ZUniqueName& names) co
         return;
     for (auto* entry : thirdPartyList->ZgetEntries())
         names.ZaddName(entry->ZgetName());
+}
+
+namespace
+{
+constexpr int frequencyRow = 12;
+constexpr int roomCombinerFrequencyRow = 168;
+constexpr int firFrequencyRow = 180;
+constexpr int firCoefficientTextRow = 181;
+constexpr int firCoefficientLengthRow = 182;
+constexpr int configurationRow = 211;
+constexpr int firCoefficientText = 846;
+constexpr int configurationText = 615;
+} // namespace
+
+int ZDSPModuleComponent::ZgetDataBlockWordCount() const
+{
+    juce::var block;
+    if (!ZgetCurrentValueByParameter(0, 0xFF, 0, 6, block))
+        return 0;
+    if (auto* data = block.getBinaryData())
+        return static_cast<int>(data->getSize() / 4);
+    // A block kept as hexadecimal text: eight digits a word.
+    return block.toString().length() / 8;
+}
+
+bool ZDSPModuleComponent::ZgetObjectProperties(ZObjectPropertyTable& table, bool permissionA, bool permissionB)
+{
+    if (!ZCompilableComponent::ZgetObjectProperties(table, permissionA, permissionB))
+        return false;
+    auto* definition = ZgetDSPModuleDefinition();
+    if (definition == nullptr)
+        return true;
+    const bool readOnly = !(permissionA && permissionB && ZisEditable());
+    const int id = definition->ZgetID();
+    if (definition->ZisMultiFrequency())
+    {
+        const int row = id == 125 ? roomCombinerFrequencyRow : (id == 65 || id == 66) ? firFrequencyRow : frequencyRow;
+        table.ZgetProperty(row).ZkeepCommonChoices(definition->ZgetFrequencyChoiceTexts(),
+                                                   definition->ZgetFrequencyChoices());
+        table.ZsetProperty(row, readOnly, frequencyCount);
+        if (id == 66)
+        {
+            table.ZsetProperty(firCoefficientTextRow, readOnly, zgetLabelText(firCoefficientText));
+            table.ZsetProperty(firCoefficientLengthRow, true, ZgetDataBlockWordCount());
+        }
+    }
+    else if (id == 151)
+        table.ZsetProperty(configurationRow, readOnly, zgetLabelText(configurationText));
+    return true;
+}
+
+bool ZDSPModuleComponent::ZsetObjectProperty(int propertyNumber, ZObjectPropertyTable& table)
+{
+    if (propertyNumber != frequencyRow && propertyNumber != roomCombinerFrequencyRow &&
+        propertyNumber != firFrequencyRow)
+        return ZCompilableComponent::ZsetObjectProperty(propertyNumber, table);
+    ZchangeFrequencyCount(static_cast<int>(table.ZgetProperty(propertyNumber).ZgetValue()),
+                          propertyNumber == firFrequencyRow);
+    return true;
+}
+
+void ZDSPModuleComponent::ZchangeFrequencyCount(int count, bool tellValueListeners)
+{
+    frequencyCount = count;
+    ZsetBandCount(count);
+    zreGenerateCurrentValueList(false, false, 0, 0);
+    // The module listeners (the schematic) learn of the new size through the DSP module services.
+    if (tellValueListeners)
+        znotifyFrequencyCount(count);
+    ZmarkChanged(true);
 }

@@ -26,6 +26,11 @@ public:
     bool ZsaveXML(juce::OutputStream& stream, bool withDependents, void* context1, void* context2) override;
     bool ZsaveXMLAttribute(juce::OutputStream& stream, void* context1, void* context2) override;
     juce::String ZgetDefinitionName() const override;
+    // The number of frequencies as row 12, 168 (module 125) or 180 (modules 65 and 66, which add
+    // rows 181 and 182), or row 211 for module 151; editable only with both permissions.
+    bool ZgetObjectProperties(ZObjectPropertyTable& table, bool permissionA, bool permissionB) override;
+    // Rows 12, 168 and 180: the new number of frequencies (ZchangeFrequencyCount).
+    bool ZsetObjectProperty(int propertyNumber, ZObjectPropertyTable& table) override;
     int ZgetParameterProcessorType(int valueType) const override { return valueType == 4 ? 2 : 0; }
     ZBaseObject* ZobtainEditingAttributes() override;
 
@@ -49,6 +54,11 @@ public:
     // Whether the object id is one of the input card modules'.
     static bool zisSpecialCardModuleID(int objectID);
 
+    // Sets the number of frequencies (both fields), regenerates the current values, tells the
+    // value listeners when tellValueListeners, and marks the module changed.
+    void ZchangeFrequencyCount(int count, bool tellValueListeners);
+    // The length in 32-bit words of the module-wide data block (parameter 6); 0 without one.
+    int ZgetDataBlockWordCount() const;
     int ZgetFrequencyCount() const { return frequencyCount; }
     bool ZisValid() const { return valid; }
     void ZsetValid(bool isValid) { valid = isValid; }

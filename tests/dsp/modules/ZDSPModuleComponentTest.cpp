@@ -4,6 +4,8 @@
 
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "definitions/dsp/ZDSPModuleDefinition.h"
+#include "addressing/properties/ZObjectPropertyTable.h"
+#include "dsp/ZModuleComponentListener.h"
 #include "dsp/compile/ZCompilableIO.h"
 #include "dsp/modules/ZDSPCompilableComponent.h"
 #include "dsp/modules/ZDSPComponentEditingAttributes.h"
@@ -219,4 +221,121 @@ TEST(ZDSPModuleComponent, CompileInitialisationCounts)
     EXPECT_EQ(module->ZgetHopCount(), -1);
     EXPECT_EQ(module->ZgetMIPSNeed(), 0u);
     EXPECT_EQ(module->ZgetCompilableOutput(2)->ZgetIOBuffer(), 0xFFFF);
+}
+
+namespace
+{
+// Records the value listeners' notices of a new number of frequencies.
+class FrequencyListener : public ZModuleComponentListener
+{
+public:
+    void ZcurrentValueUpdatedHandler(juce::uint32, bool) override {}
+    void ZnumberOfFrequenciesChangedHandler(int frequencies) override { told.push_back(frequencies); }
+    std::vector<int> told;
+};
+
+void defineRowModules()
+{
+    static const bool defined = []
+    {
+        const char* const texts[] = {
+            "<DEFINITION ID=\"66\" NAME=\"TestFIRC\" IS_MULTI_FREQUENCY=\"TRUE\" IS_USE_AUX=\"TRUE\">"
+            "<IO G_1_T_0_IN=\"1\" G_2_T_0_OUT=\"1\"/><DSP_FREQUENCY FRQ_1=\"TRUE\" FRQ_2=\"TRUE\" FRQ_12=\"TRUE\"/>"
+            "<DSP_PARAMETER ID=\"0\" NAME=\"Gain\" VT=\"0\" DEFAULT=\"0\" DUPLICATE_POLICY=\"CHANNEL\"/>"
+            "<DSP_PARAMETER ID=\"6\" NAME=\"Coefficients\" VT=\"4\" DEFAULT=\"000000000000000000000000\" "
+            "DUPLICATE_POLICY=\"MODULE\"/>"
+            "</DEFINITION>",
+            "<DEFINITION ID=\"151\" NAME=\"TestConfig\">"
+            "<IO G_1_T_0_IN=\"1\" G_2_T_0_OUT=\"1\"/>"
+            "<DSP_PARAMETER ID=\"0\" NAME=\"Gain\" VT=\"0\" DEFAULT=\"0\" DUPLICATE_POLICY=\"CHANNEL\"/>"
+            "</DEFINITION>",
+        };
+        auto* library =
+            ZDefinitionLibraryManager::zgetInstance().zgetLibrary(ZDefinitionLibraryManager::dspLibraryKind);
+        for (const char* text : texts)
+        {
+            auto element = juce::parseXML(juce::String(text));
+            auto* definition = new ZDSPModuleDefinition();
+            const int id = definition->ZloadXML(element.get());
+            library->ZremoveDefinitionByID(id);
+            library->zaddDefinition(definition);
+        }
+        return true;
+    }();
+    juce::ignoreUnused(defined);
+}
+} // namespace
+
+TEST(ZDSPModuleComponent, PropertyRowsPerDefinition)
+{
+    defineModules();
+    defineRowModules();
+    struct Case
+    {
+        int id;
+        std::vector<int> rows;
+        std::vector<int> absent;
+    };
+    const std::vector<Case> cases = {
+        {7, {12, 60, 61, 62, 68}, {168, 180, 181, 182, 211}},
+        {66, {180, 181, 182}, {12, 168, 211}},
+        {151, {211}, {12, 168, 180}},
+        {5, {60}, {12, 168, 180, 181, 182, 211}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        auto module = load("<COMPONENT DEF_ID=\"" + juce::String(c.id) + "\" NUM_IN=\"1\" NUM_OUT=\"1\" CORE=\"2\"/>");
+        ASSERT_NE(module, nullptr);
+        module->ZreConstructIOPointsFromDefinition();
+        ZObjectPropertyTable table;
+        ASSERT_TRUE(module->ZgetObjectProperties(table, true, true));
+        for (int row : c.rows)
+            EXPECT_TRUE(table.ZhasValue(row)) << row;
+        for (int row : c.absent)
+            EXPECT_FALSE(table.ZhasValue(row)) << row;
+        EXPECT_EQ(static_cast<int>(table.ZgetProperty(60).ZgetValue()), 3);
+        EXPECT_TRUE(table.ZgetProperty(60).ZgetFlag());
+    }
+
+    // Module 66: the frequency choices, editable only with both permissions; the block length in words.
+    auto fir = load("<COMPONENT DEF_ID=\"66\" NUM_IN=\"1\" NUM_OUT=\"1\"/>");
+    fir->ZreConstructIOPointsFromDefinition();
+    ZObjectPropertyTable table;
+    fir->ZgetObjectProperties(table, true, false);
+    EXPECT_EQ(table.ZgetProperty(180).ZgetChoiceValues(), juce::Array<int>({1, 2, 12}));
+    EXPECT_TRUE(table.ZgetProperty(180).ZgetFlag());
+    EXPECT_EQ(static_cast<int>(table.ZgetProperty(182).ZgetValue()), fir->ZgetDataBlockWordCount());
+    EXPECT_GT(fir->ZgetDataBlockWordCount(), 0);
+    ZObjectPropertyTable editable;
+    fir->ZgetObjectProperties(editable, true, true);
+    EXPECT_FALSE(editable.ZgetProperty(180).ZgetFlag());
+}
+
+TEST(ZDSPModuleComponent, BandCountEditRegeneratesAndTellsTheValueListeners)
+{
+    defineModules();
+    defineRowModules();
+    struct Case
+    {
+        int id, row;
+        bool toldFrequencies;
+    };
+    for (const auto& c : std::vector<Case>{{66, 180, true}, {7, 12, false}})
+    {
+        SCOPED_TRACE(c.id);
+        // Without output groups the aux count is the number of frequencies.
+        auto module = load("<COMPONENT DEF_ID=\"" + juce::String(c.id) + "\" NUM_IN=\"1\" NUM_OUT=\"0\"/>");
+        module->ZreConstructIOPointsFromDefinition();
+        FrequencyListener listener;
+        module->ZaddModuleComponentListener(&listener);
+        ZObjectPropertyTable table;
+        table.ZsetProperty(c.row, false, 2);
+        ASSERT_TRUE(module->ZsetObjectProperty(c.row, table));
+        EXPECT_EQ(module->ZgetFrequencyCount(), 2);
+        EXPECT_EQ(module->ZgetBandCount(), 2);
+        EXPECT_EQ(module->ZgetGeneratedAux(), 2);
+        EXPECT_EQ(listener.told, c.toldFrequencies ? std::vector<int>{2} : std::vector<int>{});
+        module->ZremoveModuleComponentListener(&listener);
+    }
 }
