@@ -14,12 +14,14 @@
 // Compilable modules are read through the object factory as a project file reads them, with their
 // PRESET, DSP_V and EDIT_ATTR children; a module parameter file (*.dspxml) is imported into a module
 // of the DSP tests' fixed test definition. The concrete module kinds come with later work; the DSP
-// tests' module kind and the model tests' points take their place.
+// tests' module kind takes their place. Compilable point elements of the six kinds are read with
+// their wires.
 
 #include "CompilableTestSupport.h"
 #include "ConnectivityTestSupport.h"
 
 #include "addressing/parameters/ZDSPKorvelParameterID.h"
+#include "dsp/compile/ZCompilableIO.h"
 #include "dsp/records/ZDSPKorvelSchematic.h"
 #include "dsp/records/ZDSPOstrelNetlist.h"
 #include "dsp/records/ZDSPOstrelPreset.h"
@@ -30,6 +32,7 @@
 #include "dsp/records/ZOstrelMiniPanelConfig.h"
 #include "foundation/files/XmlParsing.h"
 #include "foundation/settings/ZSystemSettings.h"
+#include "model/ZObjectFactory.h"
 #include "support/ZFuzzInput.h"
 
 #include <cstdlib>
@@ -51,6 +54,7 @@ enum Reader
     recordCache,
     compilableModuleElement,
     moduleParameterFile,
+    compilablePointElement,
     readerCount
 };
 
@@ -237,7 +241,20 @@ bool isTestModuleID(int objectID)
 void readModule(const juce::XmlElement& element)
 {
     const int objectID = ZgetXMLObjectID(element);
-    auto module = zmakeTestModule(isTestModuleID(objectID) ? objectID : CompilableTestIDs::module);
+    std::unique_ptr<ZCompilableComponent> module;
+    ZObjectFactoryRow row;
+    if (zfindObjectFactoryRow(objectID, row) && row.className == "ZDSPCompilableComponent")
+    {
+        // A DSP module of the real rows (its definition need not be in the catalogue).
+        std::unique_ptr<ZBaseObject> object(ZBaseObject::ZcreateObject(objectID, nullptr));
+        if (auto* dspModule = dynamic_cast<ZCompilableComponent*>(object.get()))
+        {
+            object.release();
+            module.reset(dspModule);
+        }
+    }
+    else
+        module = zmakeTestModule(isTestModuleID(objectID) ? objectID : CompilableTestIDs::module);
     if (module == nullptr || !module->ZloadXML(element))
         return;
     juce::MemoryOutputStream out;
@@ -246,6 +263,8 @@ void readModule(const juce::XmlElement& element)
     if (clone != nullptr)
         module->ZobjectClone(clone.get(), 0);
     module->ZcheckNoFeedbackPath(module.get());
+    int modules = 0, points = 0;
+    module->ZcompileInitialization(modules, points);
     module->zreGenerateCurrentValueList(false, false, 0, 0);
 }
 
@@ -260,6 +279,23 @@ void importParameterFile(const ZFuzzInput& input, const juce::XmlElement* root)
     if (root != nullptr)
         module->ZimportCurrentValueFromElement(*root, message);
     module->ZimportCurrentValueFromFile(input.zwriteFile("fuzz.dspxml"), message);
+}
+// A point element of one of the compilable point kinds (by its DEF_ID; others read as a local audio
+// point) with its wires, written again and reset for a compile.
+void readPoint(const juce::XmlElement& element)
+{
+    int objectID = ZgetXMLObjectID(element);
+    ZObjectFactoryRow row;
+    const bool isPoint = (objectID == 80001 || objectID == 80003 || (objectID >= 280000 && objectID <= 280019)) &&
+                         zfindObjectFactoryRow(objectID, row) && row.className.contains("IO");
+    std::unique_ptr<ZBaseObject> object(ZBaseObject::ZcreateObject(isPoint ? objectID : 280000, nullptr));
+    auto* point = dynamic_cast<ZCompilableIO*>(object.get());
+    if (point == nullptr || !point->ZloadXML(element))
+        return;
+    juce::MemoryOutputStream out;
+    point->ZsaveXML(out, true, nullptr, nullptr);
+    point->ZcompileInitialization();
+    point->ZisAllOutputLinkReleased();
 }
 } // namespace
 
@@ -297,6 +333,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             importParameterFile(input, element.get());
         else if (element != nullptr)
             readModule(*element);
+        break;
+    }
+    case compilablePointElement:
+    {
+        zregisterCompilableTestRows();
+        const auto copy = input.zasBlock();
+        if (const auto element = zparseXmlBytes(copy.getData(), copy.getSize(), "the fuzz input"))
+            readPoint(*element);
         break;
     }
     default:

@@ -69,7 +69,7 @@ TEST_F(LoadedManager, EveryBuiltInCatalogueLoadsCleanly)
         {Manager::editorLibraryKind, 23},
         {Manager::deviceProcessorLibraryKind, 6},
         {Manager::ioBoardLibraryKind, 8},
-        {Manager::dspLibraryKind, 35},
+        {Manager::dspLibraryKind, 39},
         {Manager::controlLibraryKind, 40},
         {Manager::thirdPartyControlLibraryKind, 4},
         {Manager::genericControlLibraryKind, 7},

@@ -26,10 +26,18 @@ template <int Kind> ZBaseObject* createPoint(const ZObjectSource&)
         return new TestPoint(Kind);
 }
 
+// A binary that registers the real point and wire classes keeps them; the stand-ins fill the rest.
+bool isFree(int objectID)
+{
+    return zclassifyObjectID(objectID) != ZObjectIDKind::buildable;
+}
+
 template <int... Kinds> void registerPoints(std::integer_sequence<int, Kinds...>)
 {
-    (zaddObjectFactoryRow({{280000 + Kinds, 280000 + Kinds}},
-                          {"TestPoint " + juce::String(pointCodes[Kinds]), createPoint<Kinds>}),
+    ((isFree(280000 + Kinds) ? zaddObjectFactoryRow({{280000 + Kinds, 280000 + Kinds}},
+                                                    {"TestPoint " + juce::String(pointCodes[Kinds]),
+                                                     createPoint<Kinds>})
+                             : false),
      ...);
 }
 
@@ -61,7 +69,9 @@ void zregisterConnectivityTestRows()
     {
         zregisterModelTestRows();
         registerPoints(std::make_integer_sequence<int, 21>());
-        zaddObjectFactoryRow({{290000, 290017}}, {"TestLink", zcreateObjectWithoutSource<TestLink>});
+        for (int id = 290000; id <= 290017; ++id)
+            if (isFree(id))
+                zaddObjectFactoryRow({{id, id}}, {"TestLink", zcreateObjectWithoutSource<TestLink>});
         zaddObjectFactoryRow({{ConnectivityTestIDs::systemComponent, ConnectivityTestIDs::loopCheckingComponent}},
                              {"TestConnectivity", createConnectivity});
 

@@ -342,6 +342,17 @@ void ZCompilableComponent::znotifyListeners(juce::uint32 key, bool all)
     ZmarkChanged(true);
 }
 
+void ZCompilableComponent::znotifyFrequencyCount(int frequencies)
+{
+    const auto snapshot = listeners;
+    for (int i = snapshot.size(); --i >= 0;)
+    {
+        auto* listener = snapshot.getUnchecked(i);
+        if (listener != nullptr && listeners.contains(listener))
+            listener->ZnumberOfFrequenciesChangedHandler(frequencies);
+    }
+}
+
 //==============================================================================
 // Presets
 

@@ -6,8 +6,11 @@
 #include <array>
 #include <memory>
 
+class ZCompilableIO;
 class ZModulePreset;
 class ZParameterDefinition;
+class ZUniqueAudioIOBufferID;
+class ZUniqueLogicIOBufferID;
 
 // The base of every module a schematic compile places into a netlist (DSP modules, DSP I/O modules,
 // control-logic blocks): its DSP type, its current parameter values (a preset with id 1000) and up
@@ -136,6 +139,55 @@ public:
     bool ZisPresetSupported() const;
     bool ZisExportConfigSupported() const;
 
+    // Compile steps (see ZCompilableComponentCompile.cpp). The hop-count step and the buffer release
+    // walk the schematic from their own work lists, so no chain of modules deepens the stack.
+    // Resets the compile fields of the module and its points; counts the module and its points.
+    virtual bool ZcompileInitialization(int& moduleCounter, int& pointCounter);
+    // The hop-count step: true when the module has its hop count and every module it feeds was
+    // finished; false when an input has none yet (the module is finished later).
+    virtual bool ZgetInputHopCount();
+    // Gives the module's points their buffers when hop is the module's hop count and it is ready,
+    // then gives back what its placement freed.
+    virtual void ZassignIOBuffer(int hop, juce::uint16& highestAudio, juce::uint16& highestLogic);
+    // Gives back each buffer of the module whose every reader has been placed, and asks the modules
+    // feeding it to do the same.
+    virtual void ZisAllOutputLinkReleased();
+    // No compilable input point (below the number of inputs) is connected.
+    bool ZhasNoMarkedIO() const;
+    void ZsetComponentInputIOBuffer(int index, juce::uint16 id);
+    void ZsetComponentInputHopCount(int index, int count);
+
+    // The module kinds' buffers: a fresh id for a connected output, the ids of unconnected outputs
+    // and inputs, and giving an id back. highestAudio and highestLogic are raised to the largest
+    // id handed out.
+    virtual juce::uint16 ZgetNextIOBuffer(int pointType, juce::uint16& highestAudio, juce::uint16& highestLogic) = 0;
+    virtual juce::uint16 ZgetEmptyOutputIOBuffer(int pointType, juce::uint16& highestAudio,
+                                                 juce::uint16& highestLogic) = 0;
+    virtual juce::uint16 ZgetEmptyInputIOBuffer(int pointType, juce::uint16& highestAudio,
+                                                juce::uint16& highestLogic) = 0;
+    virtual void ZreleaseIOBuffer(int pointType, juce::uint16 id) = 0;
+
+    // Makes the pair the current pools of the compile (through the records' one-at-a-time guard);
+    // false, logged, while another pair is current.
+    static bool ZsetIOBufferPools(ZUniqueAudioIOBufferID& audio, ZUniqueLogicIOBufferID& logic);
+    // Ends the current pair installed by ZsetIOBufferPools.
+    static void ZclearIOBufferPools();
+
+    // The requests for the module's third-party control list, passed up the component tree.
+    bool ZaddToThirdPartyControlList(juce::int64 key, const juce::String& name);
+    // A key of -1 removes every entry of the module.
+    bool ZremoveFromThirdPartyControlList(juce::int64 key);
+
+    bool ZisComputed() const { return computed; }
+    bool ZisCompiled() const { return compiled; }
+    bool ZisReady() const { return ready; }
+    void ZsetReady(bool isReady) { ready = isReady; }
+    bool ZisReleased() const { return released; }
+    int ZgetLargestInputHopCount() const { return largestInputHopCount; }
+    // The point at that index when it is compilable.
+    ZCompilableIO* ZgetCompilableInput(int index) const;
+    ZCompilableIO* ZgetCompilableOutput(int index) const;
+
     int ZgetBandCount() const { return bandCount; }
     void ZsetBandCount(int count) { bandCount = count; }
     void ZsetHopCount(int count) { hopCount = count; }
@@ -151,6 +203,8 @@ protected:
     // Tells every listener (last added first; one may remove itself) and marks the module changed
     // up the tree.
     void znotifyListeners(juce::uint32 key, bool all);
+    // Tells every value listener (last added first) of a new number of frequencies.
+    void znotifyFrequencyCount(int frequencies);
     // The channel and aux counts the current values are generated for.
     int zgetChannelCount() const;
     int zgetAuxCount() const;
@@ -162,6 +216,12 @@ protected:
     std::unique_ptr<ZBaseObject> editingAttributes;
 
 private:
+    // Steps 1 to 4 of the hop-count step: 0 not ready, 1 already compiled, 2 hop count set and the
+    // destinations are to be walked.
+    int zbeginHopCount();
+    // Steps 1 and 2 of the release: false when the module had already released.
+    bool zreleaseOutputs();
+
     bool zloadPresets(const juce::XmlElement& element);
     bool zloadEditingAttributes(const juce::XmlElement& element);
     void zstoreGenerationRecord();

@@ -6,6 +6,7 @@
 #include "definitions/ZDefinitionLibraryManager.h"
 #include "definitions/dsp/ZDSPModuleDefinition.h"
 #include "dsp/DSPObjectFactoryRows.h"
+#include "dsp/compile/ModuleIOBuffers.h"
 #include "foundation/resources/ZNamedResource.h"
 #include "model/ModelNameConstants.h"
 #include "model/ZComponentEditingAttributes.h"
@@ -52,6 +53,10 @@ const char* const catalogue[] = {
     "<DSP_PARAMETER ID=\"2\" NAME=\"Curve\" VT=\"4\" DEFAULT=\"0102\" MODTYPE=\"130\" "
     "DUPLICATE_POLICY=\"CHANNEL_AUX\"/>"
     "</DEFINITION>",
+    "<DEFINITION ID=\"7200007\" NAME=\"TestFlowModule\">"
+    "<IO G_1_T_0_IN=\"1\" G_2_T_0_OUT=\"1\"/>"
+    "<DSP_PARAMETER ID=\"0\" NAME=\"Level\" VT=\"0\" DEFAULT=\"1\" DUPLICATE_POLICY=\"MODULE\"/>"
+    "</DEFINITION>",
 };
 
 std::map<juce::String, juce::String>& testResources()
@@ -88,13 +93,36 @@ ZBaseObject* TestCompilableModule::ZobtainEditingAttributes()
     return editingAttributes.get();
 }
 
+juce::uint16 TestCompilableModule::ZgetNextIOBuffer(int pointType, juce::uint16& highestAudio,
+                                                   juce::uint16& highestLogic)
+{
+    return zgetNextModuleIOBuffer("TestCompilableModule::ZgetNextIOBuffer", pointType, highestAudio, highestLogic);
+}
+
+juce::uint16 TestCompilableModule::ZgetEmptyOutputIOBuffer(int pointType, juce::uint16&, juce::uint16&)
+{
+    return zgetEmptyModuleIOBuffer("TestCompilableModule::ZgetEmptyOutputIOBuffer", pointType, false);
+}
+
+juce::uint16 TestCompilableModule::ZgetEmptyInputIOBuffer(int pointType, juce::uint16&, juce::uint16&)
+{
+    return zgetEmptyModuleIOBuffer("TestCompilableModule::ZgetEmptyInputIOBuffer", pointType, true);
+}
+
+void TestCompilableModule::ZreleaseIOBuffer(int pointType, juce::uint16 id)
+{
+    releasedIDs.push_back(id);
+    zreleaseModuleIOBuffer("TestCompilableModule::ZreleaseIOBuffer", pointType, id);
+}
+
 void zregisterCompilableTestRows()
 {
     static const bool registered = []
     {
-        zregisterConnectivityTestRows();
+        // The real points and wires first; the model's stand-ins fill the other kinds.
         zregisterDSPObjectFactoryRows();
-        zaddObjectFactoryRow({{CompilableTestIDs::module, CompilableTestIDs::withoutDefinition}},
+        zregisterConnectivityTestRows();
+        zaddObjectFactoryRow({{CompilableTestIDs::module, CompilableTestIDs::flowModule}},
                              {"TestCompilableModule", zcreateObjectWithoutSource<TestCompilableModule>});
         auto* library =
             ZDefinitionLibraryManager::zgetInstance().zgetLibrary(ZDefinitionLibraryManager::dspLibraryKind);

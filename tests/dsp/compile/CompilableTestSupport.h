@@ -24,6 +24,8 @@ constexpr int noPresetModule = 7200004;
 constexpr int goldenModule = 7200005;
 // A module kind without a DSP module definition.
 constexpr int withoutDefinition = 7200006;
+// One audio input per NUM_IN and one audio output per NUM_OUT, for schematics.
+constexpr int flowModule = 7200007;
 } // namespace CompilableTestIDs
 
 class TestCompilableModule : public ZCompilableComponent
@@ -33,6 +35,17 @@ public:
     void ZobjectInitialize() override;
     int ZgetParameterProcessorType(int valueType) const override { return valueType == 4 ? 2 : 0; }
     ZBaseObject* ZobtainEditingAttributes() override;
+    // The DSP modules' buffers from the current pools; signal source and output as set below.
+    juce::uint16 ZgetNextIOBuffer(int pointType, juce::uint16& highestAudio, juce::uint16& highestLogic) override;
+    juce::uint16 ZgetEmptyOutputIOBuffer(int pointType, juce::uint16&, juce::uint16&) override;
+    juce::uint16 ZgetEmptyInputIOBuffer(int pointType, juce::uint16&, juce::uint16&) override;
+    void ZreleaseIOBuffer(int pointType, juce::uint16 id) override;
+    bool ZisSignalSource() const override { return signalSource; }
+    bool ZisSignalOutput() const override { return signalOutput; }
+    bool signalSource = false;
+    bool signalOutput = false;
+    // Every id given back, in order.
+    std::vector<juce::uint16> releasedIDs;
 
     // The factory's preset, or nothing while failPresets is set.
     std::unique_ptr<ZModulePreset> zmakePreset() const override;
