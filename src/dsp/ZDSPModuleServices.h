@@ -50,7 +50,7 @@ public:
 
     // Third-party control list. key -1 means every parameter of the module.
     // Asks the owning device, through the parents, to drop the module's entries.
-    virtual void ZremoveFromThirdPartyControlList(juce::int64 key) = 0;
+    virtual bool ZremoveFromThirdPartyControlList(juce::int64 key) = 0;
     // Removes the entry of key (or all); each removed name leaves names and lowers count (not below 0).
     virtual bool ZremoveThirdPartyConfig(juce::int64 key, ZUniqueName& names, int& count) = 0;
     // Sets the entry of key, creating the list when absent.

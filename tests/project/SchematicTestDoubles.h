@@ -130,7 +130,11 @@ public:
         micPreLimit = micPre;
         logicOutLimit = logicOut;
     }
-    void ZremoveFromThirdPartyControlList(juce::int64 key) override { removedFromList.add(key); }
+    bool ZremoveFromThirdPartyControlList(juce::int64 key) override
+    {
+        removedFromList.add(key);
+        return true;
+    }
     bool ZremoveThirdPartyConfig(juce::int64 key, ZUniqueName&, int& count) override
     {
         calls.add("remove3rd");
