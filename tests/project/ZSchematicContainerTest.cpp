@@ -114,7 +114,7 @@ TEST_F(SchematicFixture, AdditionsAndRemovalsTellTheModule)
     EXPECT_EQ(module->removedFromList, juce::Array<juce::int64>{-1});
 }
 
-TEST_F(SchematicFixture, LoadFailuresLogThePartsLines)
+TEST_F(SchematicFixture, LoadFailuresLogTheirReasons)
 {
     ZSchematicContainer schematic;
     ZLogCapture log;
