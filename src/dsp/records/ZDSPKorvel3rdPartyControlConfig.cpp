@@ -74,7 +74,7 @@ void ZDSPKorvel3rdPartyControlConfig::zwriteCommonFields(std::uint8_t* entry, co
                                                          juce::uint8 flags, int stringType, int displayDigits,
                                                          juce::int32 scale, juce::int32 minimum, juce::int32 maximum)
 {
-    zcopyTextToField(entry, nameSize, name);
+    zcopyStringToField(entry, nameSize, name);
     entry[33] = flags;
     entry[34] = std::uint8_t(stringType);
     entry[35] = std::uint8_t(displayDigits);

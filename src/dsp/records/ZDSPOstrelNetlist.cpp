@@ -100,7 +100,7 @@ bool ZDSPOstrelNetlist::ZaddModuleName(const juce::String& name)
         zwriteSystemLog(ZLOG_ERROR, "ZDSPOstrelNetlist::ZaddModuleName: module name table full");
         return false;
     }
-    zcopyTextToField(zarea(moduleNameStart) + moduleNamePosition, int(moduleNameSize), name);
+    zcopyStringToField(zarea(moduleNameStart) + moduleNamePosition, int(moduleNameSize), name);
     moduleNamePosition = juce::uint16(moduleNamePosition + moduleNameSize);
     return true;
 }

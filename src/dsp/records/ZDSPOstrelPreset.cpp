@@ -40,7 +40,7 @@ bool ZDSPOstrelPreset::ZenablePreset(juce::uint16 index, const juce::String& nam
         return false;
     auto* bytes = static_cast<std::uint8_t*>(zblock(index)->getData());
     bytes[0] = 0x00;
-    zcopyTextToField(bytes + nameOffset, nameSize, name);
+    zcopyStringToField(bytes + nameOffset, nameSize, name);
     bytes[noMuteOffset] = noMute ? 0xFF : 0x00;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "dsp/records/ZDSPQuenta3rdPartyControlConfig.h"
 
 #include "dsp/records/RecordBytes.h"
+#include "foundation/text/ByteFields.h"
 
 namespace
 {
@@ -35,7 +36,7 @@ bool ZDSPQuenta3rdPartyControlConfig::ZwriteQuentaNextConfigValue(const juce::St
     if (entry == nullptr)
         return false;
     zwriteCommonFields(entry, name, flags, stringType, displayDigits, scale, minimum, maximum);
-    zcopyTextToField(entry + 48, pathSize, path);
+    zcopyStringToField(entry + 48, pathSize, path);
     zsetConfigCount(ZgetConfigCount() + 1);
     return true;
 }

@@ -50,7 +50,7 @@ bool ZDSPQuentaPreset::ZenablePreset(juce::uint16 index, const juce::String& nam
     zstoreBE16(bytes, index);
     zwriteUInt32BE(bytes + 2, 0);
     bytes[6] = noMute ? 0xFF : 0x00;
-    zcopyTextToField(bytes + nameOffset, nameSize, name);
+    zcopyStringToField(bytes + nameOffset, nameSize, name);
     return true;
 }
 

@@ -12,12 +12,26 @@ void zcopyToEightByteField(std::uint8_t* field, const std::uint8_t* bytes, int c
     std::memset(field + copied, 0, size_t(8 - copied));
 }
 
+int zfittingUTF8Length(const char* utf8, int length, int width)
+{
+    if (utf8 == nullptr || length <= 0 || width <= 0)
+        return 0;
+    if (length <= width)
+        return length;
+    // Step back over continuation bytes (10xxxxxx) to the start of the character that would be cut.
+    int cut = width;
+    while (cut > 0 && (std::uint8_t(utf8[cut]) & 0xC0) == 0x80)
+        --cut;
+    return cut;
+}
+
 void zcopyStringToField(std::uint8_t* field, int width, const juce::String& text)
 {
     if (field == nullptr || width <= 0)
         return;
-    const int copied = std::min(width, int(text.getNumBytesAsUTF8()));
-    std::memcpy(field, text.toRawUTF8(), size_t(copied));
+    const char* utf8 = text.toRawUTF8();
+    const int copied = zfittingUTF8Length(utf8, int(text.getNumBytesAsUTF8()), width);
+    std::memcpy(field, utf8, size_t(copied));
     std::memset(field + copied, 0, size_t(width - copied));
 }
 

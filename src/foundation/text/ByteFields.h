@@ -9,8 +9,11 @@
 
 // Copies min(count, 8) bytes and fills the rest of the 8-byte field with zero bytes.
 void zcopyToEightByteField(std::uint8_t* field, const std::uint8_t* bytes, int count);
-// Copies at most width UTF-8 bytes of the text and zero-fills the rest; no terminator is added
-// when the text fills the field.
+// The number of leading bytes of the UTF-8 text that fit into width bytes without cutting a
+// character: a character that does not fit whole is left out.
+int zfittingUTF8Length(const char* utf8, int length, int width);
+// Copies the text's UTF-8 bytes into the field, cut at a character boundary, and zero-fills the
+// rest; no terminator when the text fills the field. ASCII texts are cut at exactly width bytes.
 void zcopyStringToField(std::uint8_t* field, int width, const juce::String& text);
 void zreverseBytes4(std::uint8_t* bytes);
 void zwriteUInt32LE(std::uint8_t* bytes, std::uint32_t value);

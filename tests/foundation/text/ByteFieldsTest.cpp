@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 TEST(ByteFields, FixedFieldsAreZeroFilled)
 {
@@ -44,6 +45,36 @@ TEST(ByteFields, FixedFieldsAreZeroFilled)
         field.fill(0xEE);
         zcopyStringToField(field.data(), c.width, c.text);
         EXPECT_EQ(field, c.field) << c.text << " " << c.width;
+    }
+}
+
+TEST(ByteFields, TextFieldsAreCutAtACharacterBoundary)
+{
+    struct Case
+    {
+        const char* text; // UTF-8
+        int width;
+        std::vector<std::uint8_t> field;
+    };
+    const Case cases[] = {
+        {"GAIN", 8, {'G', 'A', 'I', 'N', 0, 0, 0, 0}},
+        {"OTHERNAME1", 8, {'O', 'T', 'H', 'E', 'R', 'N', 'A', 'M'}},
+        // "\xc3\xa4" is one character of two bytes: it fits whole or not at all.
+        {"ABCDEFG\xc3\xa4", 8, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 0}},
+        {"ABCDEF\xc3\xa4", 8, {'A', 'B', 'C', 'D', 'E', 'F', 0xC3, 0xA4}},
+        // A four-byte character cut after one, two or three of its bytes
+        {"ABCDE\xf0\x9f\x8e\xb5", 8, {'A', 'B', 'C', 'D', 'E', 0, 0, 0}},
+        {"ABCD\xf0\x9f\x8e\xb5Z", 8, {'A', 'B', 'C', 'D', 0xF0, 0x9F, 0x8E, 0xB5}},
+        {"\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac", 8, {0xE2, 0x82, 0xAC, 0xE2, 0x82, 0xAC, 0, 0}},
+        {"", 3, {0, 0, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::uint8_t> field(std::size_t(c.width) + 1, 0xEE);
+        zcopyStringToField(field.data(), c.width, juce::String::fromUTF8(c.text));
+        EXPECT_EQ(field.back(), 0xEE) << c.text; // nothing written past the field
+        field.pop_back();
+        EXPECT_EQ(field, c.field) << c.text;
     }
 }
 
