@@ -3,10 +3,10 @@
 #include "addressing/properties/ZObjectPropertyTable.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/files/XmlParsing.h"
-#include "foundation/files/ZFileReplace.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/settings/ZSystemSettings.h"
 #include "model/ModelXmlWriting.h"
+#include "project/DataFolderFileWriting.h"
 #include "project/ProjectXmlNames.h"
 #include "project/ZPanelPageServices.h"
 
@@ -214,42 +214,38 @@ bool ZLuaDriverContainer::ZloadXML(const juce::XmlElement& element)
 bool ZLuaDriverContainer::ZsaveDriverXML(const juce::File& target)
 {
     const juce::String dataFolder = zgetSystemSettings().dataFolder;
+    if (dataFolder.isEmpty())
+        return false;
     const juce::File temp(dataFolder + "/" + tempFileName);
-    if (dataFolder.isEmpty() || !zprepareTempFile(temp))
-        return false;
-    // Two copies of the program never write the temporary file at the same time.
-    juce::InterProcessLock lock(temp.getFileName());
-    const juce::InterProcessLock::ScopedLockType locked(lock);
-    {
-        juce::FileOutputStream stream(temp);
-        if (!stream.openedOk())
-            return false;
-        definition.zcomputeSignature();
-        zstampModifiedDate();
-        zbindPanelControlsToDriver();
-        if (!zwriteXMLFileHeader(stream, luaDriverFileType) ||
-            !writeText(stream, juce::String("\n<") + libraryTag + ">\n"))
+    const auto result = zwriteFileThroughTemp(
+        temp, target, true,
+        [&](juce::OutputStream& stream)
         {
-            zwriteSystemLog(ZLOG_ERROR, "ZLuaDriverContainer::ZsaveDriverXML: Error writing header");
-            return false;
-        }
-        if (!ZsaveXML(stream, true, nullptr, nullptr))
-        {
-            zwriteSystemLog(ZLOG_ERROR, "ZLuaDriverContainer::ZsaveDriverXML: Error writing container data");
-            return false;
-        }
-        if (!writeText(stream, juce::String("\n</") + libraryTag + ">\n") || !zwriteXMLFileFooter(stream) ||
-            (stream.flush(), stream.getStatus().failed()))
-        {
-            zwriteSystemLog(ZLOG_ERROR, "ZLuaDriverContainer::ZsaveDriverXML: Error writing end tag and footer");
-            return false;
-        }
-    }
-    if (!zreplaceFileFromTemp(temp, target))
-    {
+            definition.zcomputeSignature();
+            zstampModifiedDate();
+            zbindPanelControlsToDriver();
+            if (!zwriteXMLFileHeader(stream, luaDriverFileType) ||
+                !writeText(stream, juce::String("\n<") + libraryTag + ">\n"))
+            {
+                zwriteSystemLog(ZLOG_ERROR, "ZLuaDriverContainer::ZsaveDriverXML: Error writing header");
+                return false;
+            }
+            if (!ZsaveXML(stream, true, nullptr, nullptr))
+            {
+                zwriteSystemLog(ZLOG_ERROR, "ZLuaDriverContainer::ZsaveDriverXML: Error writing container data");
+                return false;
+            }
+            if (!writeText(stream, juce::String("\n</") + libraryTag + ">\n") || !zwriteXMLFileFooter(stream))
+            {
+                zwriteSystemLog(ZLOG_ERROR, "ZLuaDriverContainer::ZsaveDriverXML: Error writing end tag and footer");
+                return false;
+            }
+            return true;
+        });
+    if (result == ZFileWriteResult::replaceFailed)
         zwriteSystemLog(ZLOG_ERROR, "ZLuaDriverContainer::ZsaveDriverXML: Error copying temp file");
+    if (result != ZFileWriteResult::written)
         return false;
-    }
     ZmarkChangedDown(false);
     return true;
 }

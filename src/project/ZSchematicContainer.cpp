@@ -7,7 +7,6 @@
 #include "dsp/ZPhysicalCardModuleServices.h"
 #include "foundation/files/XmlFileHeader.h"
 #include "foundation/files/XmlParsing.h"
-#include "foundation/files/ZFileReplace.h"
 #include "foundation/logs/ZSystemLog.h"
 #include "foundation/resources/ZNamedResource.h"
 #include "foundation/settings/ZSystemSettings.h"
@@ -16,6 +15,7 @@
 #include "model/ZCardConnectivityComponent.h"
 #include "model/ZIO.h"
 #include "model/ZModuleConnectivityComponent.h"
+#include "project/DataFolderFileWriting.h"
 #include "project/SchematicXmlNames.h"
 
 namespace
@@ -449,41 +449,44 @@ bool ZSchematicContainer::ZsaveSchematicXML(const juce::File& target)
     const juce::String caller = "ZSchematicContainer::ZsaveSchematicXML: ";
     const juce::String dataFolder = zgetSystemSettings().dataFolder;
     const juce::File temp(dataFolder + "/temp_" + ZSchematicXml::schematicFileName);
-    if (dataFolder.isEmpty() || temp.isDirectory() || !zprepareTempFile(temp))
+    const auto result =
+        dataFolder.isEmpty() || temp.isDirectory()
+            ? ZFileWriteResult::cannotCreate
+            : zwriteFileThroughTemp(temp, target, true,
+                                    [&](juce::OutputStream& stream)
+                                    {
+                                        if (!zwriteXMLFileHeader(stream, ZSchematicXml::schematicFileType))
+                                        {
+                                            logError(caller + "Error writing header");
+                                            return false;
+                                        }
+                                        if (!ZsaveXML(stream, true, nullptr, nullptr))
+                                        {
+                                            logError(caller + "Error writing schematic XML");
+                                            return false;
+                                        }
+                                        if (!zwriteXMLFileFooter(stream))
+                                        {
+                                            logError(caller + "Error writing footer");
+                                            return false;
+                                        }
+                                        return true;
+                                    });
+    switch (result)
     {
+    case ZFileWriteResult::written:
+        ZmarkChangedDown(false);
+        return true;
+    case ZFileWriteResult::cannotCreate:
         logError(caller + "Error creating temp file");
         return false;
-    }
-    // Two copies of the program never write the temporary file at the same time.
-    juce::InterProcessLock lock(temp.getFileName());
-    const juce::InterProcessLock::ScopedLockType locked(lock);
-    {
-        juce::FileOutputStream stream(temp);
-        if (!stream.openedOk())
-            return false;
-        if (!zwriteXMLFileHeader(stream, ZSchematicXml::schematicFileType))
-        {
-            logError(caller + "Error writing header");
-            return false;
-        }
-        if (!ZsaveXML(stream, true, nullptr, nullptr))
-        {
-            logError(caller + "Error writing schematic XML");
-            return false;
-        }
-        if (!zwriteXMLFileFooter(stream) || (stream.flush(), stream.getStatus().failed()))
-        {
-            logError(caller + "Error writing footer");
-            return false;
-        }
-    }
-    if (!zreplaceFileFromTemp(temp, target))
-    {
+    case ZFileWriteResult::replaceFailed:
         logError(caller + "Error copying temp file");
         return false;
+    case ZFileWriteResult::writeFailed:
+        break;
     }
-    ZmarkChangedDown(false);
-    return true;
+    return false;
 }
 
 bool ZSchematicContainer::ZloadSchematicXML(const juce::File& file)
