@@ -7,12 +7,12 @@ namespace
 {
 constexpr int lockWaitMs = 10000;
 
-juce::String lockNameFor(const juce::File& target)
+juce::String lockNameFor(const juce::File& file)
 {
     // Named after the file; the path's hash keeps the name free of separators.
     return "Tarnet_" +
-           target.getFileName().retainCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-") +
-           "_" + juce::String::toHexString(target.getFullPathName().hashCode64());
+           file.getFileName().retainCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-") +
+           "_" + juce::String::toHexString(file.getFullPathName().hashCode64());
 }
 } // namespace
 
@@ -29,7 +29,9 @@ ZFileWriteResult zwriteFileThroughTemp(const juce::File& temp, const juce::File&
 {
     if (target.getFullPathName().isEmpty())
         return ZFileWriteResult::cannotCreate;
-    juce::InterProcessLock lock(lockNameFor(target));
+    // The temporary file is the one thing every writer of the target shares (and several targets
+    // may share one temporary file), so the lock is named after it.
+    juce::InterProcessLock lock(lockNameFor(temp));
     if (!lock.enter(lockWaitMs))
         return ZFileWriteResult::cannotCreate;
     struct Exit

@@ -6,7 +6,7 @@
 
 // How the project writes files of fixed names that devices take from the data folder: into a
 // temporary file, then over the target in one step, with an inter-process lock named after the
-// target held throughout, so that two running instances never interleave one file.
+// temporary file held throughout, so that two running instances never interleave one file.
 
 enum class ZFileWriteResult
 {
